@@ -1,0 +1,45 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Designated initialisers leave out the fields whose defaults are right.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
+add_compile_definitions(FMT_SHARED)
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+set(KERBSIDE_SANITIZER "" CACHE STRING "What to pass to -fsanitize, if anything")
+if(KERBSIDE_SANITIZER)
+    add_compile_options(-fsanitize=${KERBSIDE_SANITIZER} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${KERBSIDE_SANITIZER})
+endif()
+
+# Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# The outside headers that nearly every file needs, compiled once for all targets.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Gives a target every source file under the listed folders.
+function(kerbside_sources target)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# For the code that the frame rate and load times depend on. The rest is wiring, and builds much faster without it.
+function(kerbside_optimise target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
+endfunction()
