@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Singleton.h"
+
+namespace kerbside {
+
+/// Holds the player's bus across scene loads. It lives for the whole run.
+class GlobalManager : public Singleton<GlobalManager> {
+public:
+    /// Never empty: the holder is created when there is none.
+    static Ref<GlobalManager> Instance();
+
+    /// The bus. Past the splash and quit scenes, a missing one is made from the template "Bus".
+    Ref<Object> Player();
+    /// Takes a bus along to the next scene.
+    void SetPlayer(Ref<Object> bus);
+
+    static void TurnOffObject(Object& object) { object.SetActive(false); }
+
+private:
+    void OnCreate() override { ClaimInstance(); }
+
+    Ref<Object> player;
+};
+
+}  // namespace kerbside
