@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "game/garage/AccessoryType.h"
-#include "game/garage/Paint.h"
+#include "game/menu/Paint.h"
 
 // The six buses and the items that can be fitted to them. Their names and numbers are in `assets/garage`.
 
