@@ -1,0 +1,151 @@
+#pragma once
+
+// The vocabulary in which the game says where an ad is shown. The members' names are sent as text.
+
+#include <string>
+
+#include "engine/core/EnumName.h"
+
+namespace kerbside {
+
+enum class AdType {
+    AppOpen = 1,
+    SmallBanner,
+    LargeBanner,
+    Native,
+    Interstitial,
+    Rewarded,
+    InterstitialStatic,
+    RewardedInterstitial,
+    SmallBannerGamePlay,
+    AdaptiveBanner,
+    SmartBanner,
+    CustomBanner,
+    NativeFullScreen,
+    NotDefine = 1000,
+};
+
+enum class ModeName {
+    Easy,
+    Hard,
+    UserCreative,
+    RandomMaps,
+    Traffic,
+    Offroad,
+    DailyChallenge,
+    NotDefine = 1000,
+};
+
+enum class ScreenName {
+    Achievement,
+    BackClick,
+    BannerBG_PanelWatchAd,
+    BannerBG_PopupClose,
+    Cinematics,
+    Complete,
+    Customization,
+    DailyChallange,
+    Fail,
+    Feedback,
+    Garage,
+    GamePlay,
+    LevelSelection,
+    Loading,
+    MainMenu,
+    ModeSelection,
+    MusicRewarded,
+    Pause,
+    Quit,
+    Revive,
+    Setting,
+    Store,
+    Splash,
+    SpinnerPanel,
+    TenLevelsReward,
+    TimedRewards,
+    Tutorial_Completed,
+    Onboarding_AchievementPanel,
+    Onboarding_Decal,
+    Onboarding_FreeSpinPanel,
+    Onboarding_GetAge,
+    Onboarding_TimeRewarded,
+    Onboarding_TryOnceBus,
+    BusRepair,
+    FocusInOut,
+    NotDefine = 1000,
+};
+
+enum class ButtonName {
+    AllEnds,
+    AllFlags,
+    AllProps,
+    AllWeather,
+    BackgroundMusic,
+    BannerBG_Remove,
+    Curtain_2,
+    Curtain_4,
+    Curtain_6,
+    Decal_0,
+    Decal_1,
+    Decal_2,
+    Decal_3,
+    ExtraChance,
+    Get_2X_Coin,
+    GetFreeCoin,
+    Paint_2,
+    Paint_3,
+    Paint_5,
+    SpinReward,
+    SkipLevel,
+    Sticker_0,
+    Sticker_1,
+    Sticker_2,
+    Sticker_3,
+    Tyre_2,
+    Tyre_3,
+    Tyre_5,
+    UnlockAllModes,
+    UnlockVehicle_1,
+    UnlockVehicle_2,
+    UnlockVehicle_3,
+    UnlockVehicle_4,
+    UnlockVehicle_5,
+    UnlockMode_Hard,
+    UnlockMode_OffRoad,
+    UnlockMode_UserCreative,
+    UnlockMode_Traffic,
+    UnlockMode_Random,
+    Unlock_Level_1,
+    Unlock_Level_2,
+    Unlock_Level_3,
+    Unlock_Level_4,
+    Unlock_Level_5,
+    Unlock_Level_6,
+    Unlock_Level_7,
+    Unlock_Level_8,
+    Unlock_Level_9,
+    Unlock_Level_10,
+    Unlock_Level_11,
+    Unlock_Level_12,
+    Unlock_Level_13,
+    Unlock_Level_14,
+    Unlock_Level_15,
+    Steering_2,
+    Steering_3,
+    Steering_5,
+    Flag_2,
+    Flag_3,
+    Flag_5,
+    Horn_2,
+    Horn_3,
+    Horn_5,
+    NotDefine = 1000,
+};
+
+/// Like `EnumName`, but it also knows `NotDefine`.
+template <class Enum>
+std::string ContextName(Enum value) {
+    return std::string(value == Enum::NotDefine ? "NotDefine" : EnumName(value));
+}
+
+}  // namespace kerbside
