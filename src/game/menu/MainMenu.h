@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/garage/Paint.h"
 #include "game/menu/Modes.h"
+#include "game/menu/Paint.h"
 #include "game/shell/RewardCode.h"
 
 namespace kerbside {
