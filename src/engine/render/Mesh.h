@@ -31,7 +31,13 @@ struct Vertex {
 struct Bounds {
     Vec3 min{0};
     Vec3 max{0};
+
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
 };
+
+/// The upright box around a box that has been moved, turned and scaled.
+Bounds Transformed(const Bounds& bounds, const Mat4& placement);
 
 /// Triangles that renderers and colliders share. The front of triangle (a, b, c) faces cross(b - a, c - a),
 /// which is clockwise as seen on the screen.

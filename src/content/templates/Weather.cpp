@@ -1,0 +1,82 @@
+#include "content/templates/Weather.h"
+
+#include "content/kit/Palette.h"
+#include "engine/render/Lightning.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace kerbside::weather {
+namespace {
+
+using Shape = ParticleSystem::Shape;
+
+/// One kind of thing in the air.
+struct Fall {
+    Shape shape;
+    Color color;
+    int count;
+    float size;
+    Vec3 velocity;
+    float flutter = 0;
+};
+
+constexpr Color raindrop = Color::Hex(0xe6f0ff).WithAlpha(0.5f);
+
+void Fill(Object& object, const Fall& fall) {
+    auto& particles = object.Add<ParticleSystem>();
+    particles.fillsArea = true;
+    particles.area = {32, 22, 32};
+    particles.lifetime = 5s;
+    particles.shape = fall.shape;
+    particles.colors = {fall.color};
+    particles.count = fall.count;
+    particles.startSize = particles.endSize = fall.size;
+    particles.velocity = fall.velocity;
+    particles.spread = glm::abs(fall.velocity) * 0.2f;
+    particles.flutter = fall.flutter;
+}
+
+/// A few large, faint clouds that blow past.
+void AddHaze(Object& object, Color color, Vec3 wind) {
+    Fill(object.AddChild("Haze", {0, -3, 0}), {Shape::Puff, color.WithAlpha(0.2f), 20, 6, wind});
+}
+
+}  // namespace
+
+void Rain(Object& object) {
+    object.name = "Rain";
+    Fill(object, {Shape::Streak, raindrop, 3000, 0.025f, {1.5f, -17, 0.5f}});
+}
+
+void Snow(Object& object) {
+    object.name = "Snow";
+    Fill(object, {Shape::Puff, Color::white, 3000, 0.13f, {0.4f, -1.8f, 0.2f}, 0.4f});
+}
+
+void SnowStorm(Object& object) {
+    const Vec3 wind{9, -4, 3};
+    object.name = "SnowStorm";
+    Fill(object, {Shape::Puff, Color::white, 4500, 0.14f, wind, 0.6f});
+    AddHaze(object, palette::snow, wind);
+}
+
+void SandStorm(Object& object) {
+    const Vec3 wind{14, -0.5f, 4};
+    object.name = "SandStorm";
+    Fill(object, {Shape::Streak, palette::sand.WithAlpha(0.7f), 2200, 0.03f, wind, 0.5f});
+    AddHaze(object, palette::sand, wind);
+}
+
+void ThunderStorm(Object& object) {
+    object.name = "ThunderStorm";
+    Fill(object, {Shape::Streak, raindrop, 4000, 0.028f, {6, -20, 2}});
+    object.Add<Lightning>();
+}
+
+void Dust(Object& object) {
+    const Vec3 wind{2.5f, 0.1f, 1};
+    object.name = "Dust";
+    Fill(object, {Shape::Puff, palette::sand.WithAlpha(0.7f), 900, 0.08f, wind, 0.5f});
+    AddHaze(object, palette::sand, wind);
+}
+
+}  // namespace kerbside::weather
