@@ -21,25 +21,23 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# The outside headers that nearly every file needs, compiled once for all targets.
+# The outside headers that nearly every file needs. They are compiled once for each optimisation level in use:
+# `optimised` is for the code that the frame rate depends on; the rest is wiring, and builds much faster as `plain`.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
-    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+foreach(level plain optimised)
+    add_library(${level} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${level} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+        <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+endforeach()
+set(optimised_options $<$<CONFIG:Release>:-O2>)
+target_compile_options(optimised PRIVATE ${optimised_options})
 
-# Gives a target every source file under the listed folders.
-function(kerbside_sources target)
-    foreach(folder ${ARGN})
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-        target_sources(${target} PRIVATE ${sources})
-    endforeach()
-    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
-endfunction()
-
-# For the code that the frame rate and load times depend on. The rest is wiring, and builds much faster without it.
-function(kerbside_optimise target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
+# Gives a target every source file under a folder, apart from a program's main.cpp.
+function(kerbside_sources target folder level)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM ${level})
+    target_compile_options(${target} PRIVATE ${${level}_options})
 endfunction()

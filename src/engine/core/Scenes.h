@@ -33,6 +33,8 @@ private:
 /// A change happens at the start of a frame: the old scene is destroyed, then the new one is built and woken.
 class Scenes : public Current<Scenes> {
 public:
+    /// Raised between the old scene's end and the new one's first object.
+    Event<> building;
     /// Raised when a scene has been built and woken, before its components start.
     Event<> loaded;
 

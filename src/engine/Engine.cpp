@@ -1,0 +1,115 @@
+#include "engine/Engine.h"
+
+#include <mutex>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Catalog.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+
+namespace kerbside {
+
+struct Engine::Systems {
+    explicit Systems(std::unique_ptr<Clock> clock) : time(std::move(clock)) {}
+
+    FrameTime time;
+    Screen screen;
+    Catalog catalog;
+    Scenes scenes;
+    RenderSettings renderSettings;
+    Audio audio;
+    Scheduler scheduler;
+    World world;
+
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+
+    bool isSuspended = false;
+    bool isFocused = true;
+    bool isQuitRequested = false;
+    bool isShutDown = false;
+
+    void RunPosted() {
+        std::unique_lock lock(postedMutex);
+        const auto actions = std::exchange(posted, {});
+        lock.unlock();
+        for (const auto& action : actions) Guarded(action);
+    }
+};
+
+Engine::Engine(std::unique_ptr<Clock> clock, std::uint64_t seed)
+    : systems(std::make_unique<Systems>(std::move(clock))) {
+    Random::Shared() = Random(seed);
+    systems->scenes.building.Connect([] { RenderSettings::Get().ResetForScene(); });
+}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::RunFrame() {
+    Systems& run = *systems;
+    run.time.BeginFrame();
+    run.scenes.AdvanceLoads();
+    run.RunPosted();
+    frameBegan.Raise();
+
+    run.world.RunStarts();
+    while (run.time.TakePhysicsStep()) {
+        run.world.RunPhysicsSteps();
+    }
+    run.world.RunUpdates();
+    run.scheduler.RunDue();
+    run.world.RunLateUpdates();
+    run.audio.Update(run.time.realDelta, run.isSuspended);
+
+    drawing.Raise();
+    run.scheduler.RunEndOfFrame();
+    run.world.DestroyDoomed();
+    frameEnded.Raise();
+}
+
+void Engine::Post(std::function<void()> action) {
+    const std::scoped_lock lock(systems->postedMutex);
+    systems->posted.push_back(std::move(action));
+}
+
+void Engine::SetSuspended(bool suspended) {
+    if (systems->isSuspended == suspended) return;
+    if (suspended) SetFocused(false);
+    systems->isSuspended = suspended;
+    systems->world.TellSuspended(suspended);
+    if (!suspended) SetFocused(true);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (systems->isFocused == focused || systems->isSuspended) return;
+    systems->isFocused = focused;
+    systems->world.TellFocused(focused);
+}
+
+bool Engine::IsSuspended() const {
+    return systems->isSuspended;
+}
+
+void Engine::RequestQuit() {
+    systems->isQuitRequested = true;
+}
+
+bool Engine::IsQuitRequested() const {
+    return systems->isQuitRequested;
+}
+
+void Engine::Shutdown() {
+    if (std::exchange(systems->isShutDown, true)) return;
+    systems->world.TellQuit();
+    systems->world.ClearAll();
+    frameEnded.Raise();
+}
+
+}  // namespace kerbside
