@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 
 namespace kerbside {
@@ -23,6 +24,7 @@ struct Engine::Systems {
     Scenes scenes;
     RenderSettings renderSettings;
     Audio audio;
+    PhysicsWorld physics;
     Scheduler scheduler;
     World world;
 
@@ -61,8 +63,11 @@ void Engine::RunFrame() {
 
     run.world.RunStarts();
     while (run.time.TakePhysicsStep()) {
+        run.physics.BeginStep();
         run.world.RunPhysicsSteps();
+        run.physics.Step();
     }
+    run.physics.Interpolate(run.time.StepFraction());
     run.world.RunUpdates();
     run.scheduler.RunDue();
     run.world.RunLateUpdates();

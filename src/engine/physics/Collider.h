@@ -9,7 +9,7 @@ namespace kerbside {
 
 class Mesh;
 class RigidBody;
-class Shape;
+class PhysicsShape;
 
 /// A solid or a trigger in the shape of one of the kinds below. It belongs to the nearest body at or above its object,
 /// and is static scenery when there is none. It follows its object's pose, scale and layer, whatever changes them.
@@ -54,6 +54,8 @@ protected:
     void SetGeometry(Geometry newGeometry);
 
 private:
+    friend class Simulation;
+
     int Order() const override { return engineOrder; }
     void OnEnable() override;
     void OnDisable() override;
@@ -61,7 +63,7 @@ private:
     Geometry geometry;
     Vec3 center;
     /// Exists while the collider is live.
-    std::unique_ptr<Shape> shape;
+    std::unique_ptr<PhysicsShape> shape;
 };
 
 class BoxCollider : public Collider {

@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class Collider;
+class ContactDispatcher;
 class Simulation;
 
 struct RayHit {
@@ -44,11 +45,9 @@ public:
     /// Puts the bodies' objects that far, from 0 to 1, between their last two simulated poses.
     void Interpolate(float fraction);
 
-    /// For the physics components.
-    Simulation& GetSimulation() { return *simulation; }
-
 private:
     std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<ContactDispatcher> dispatcher;
 };
 
 }  // namespace kerbside

@@ -7,7 +7,7 @@
 
 namespace kerbside {
 
-class Body;
+class PhysicsBody;
 
 /// The world axes along and about which a body may not move. Combine them with `|`.
 enum class Constraints : unsigned {
@@ -70,7 +70,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::unique_ptr<Body> body;
+    std::unique_ptr<PhysicsBody> body;
 };
 
 }  // namespace kerbside

@@ -65,14 +65,20 @@ public:
 private:
     /// After the game's components, so that what they ask for in a step acts in that step.
     int Order() const override { return -engineOrder; }
+    void OnCreate() override { Park(); }
     void OnDisable() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
 
     float Throttle() const;
-    float TopSpeed() const;
+    float Braking() const;
+    /// As a share of the top speed in the chosen direction; negative when rolling the other way.
+    float SpeedShare() const;
+    /// 1 is all that the engine has.
+    float Revs() const;
     float DriveAcceleration() const;
     float BrakeDeceleration() const;
+    void Park();
     void Steer();
     void TurnWheels(float acceleration, float deceleration);
     void TurnSteeringWheel();

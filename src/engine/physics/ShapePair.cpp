@@ -1,0 +1,204 @@
+#include "engine/physics/ShapePair.h"
+
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/PhysicsBody.h"
+
+namespace kerbside {
+
+namespace {
+
+/// A step in the floor lower than this is a seam between two tiles, and stops nothing.
+constexpr float seamHeight = 0.02f;
+/// A normal that points up or down by less than this belongs to a wall.
+constexpr float wallNormal = 0.5f;
+/// How deep a move may end in a shape that it did not touch before.
+constexpr float plungeDepth = 0.03f;
+/// A shorter move cannot end deep enough to matter.
+constexpr float plungeTravel = 0.1f;
+constexpr int plungeHalvings = 5;
+
+const btTriangleShape* AsTriangle(const btCollisionObjectWrapper& part) {
+    const btCollisionShape* shape = part.getCollisionShape();
+    return shape->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE ? static_cast<const btTriangleShape*>(shape) : nullptr;
+}
+
+/// Collects contact points so that nothing trips over the joins in a surface, between triangles or between tiles.
+class SmoothContacts : public btManifoldResult {
+public:
+    SmoothContacts(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b, bool isSeam)
+        : btManifoldResult(&a, &b), isSeam(isSeam) {}
+
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
+        const btVector3 smooth = FaceNormal(normal);
+        if (isSeam && std::abs(smooth.y()) < wallNormal) return;
+        btManifoldResult::addContactPoint(smooth, point, distance < 0 ? distance * smooth.dot(normal) : distance);
+    }
+
+private:
+    btVector3 FaceNormal(const btVector3& normal) const {
+        for (const btCollisionObjectWrapper* part : {getBody0Wrap(), getBody1Wrap()}) {
+            const btTriangleShape* triangle = AsTriangle(*part);
+            if (!triangle) continue;
+            const btVector3* corners = triangle->m_vertices1;
+            const btMatrix3x3& turn = part->getWorldTransform().getBasis();
+            const btVector3 face = turn * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            if (face.fuzzyZero()) continue;
+            return face.normalized() * std::copysign(1.0f, face.dot(normal));
+        }
+        return normal;
+    }
+
+    bool isSeam;
+};
+
+float SharedHeight(const btDbvtVolume& a, const btDbvtVolume& b) {
+    return std::min(a.Maxs().y() - b.Mins().y(), b.Maxs().y() - a.Mins().y());
+}
+
+bool IsMoving(const PhysicsShape& shape) {
+    return shape.GetBody() && shape.GetBody()->IsMoving();
+}
+
+Ref<RigidBody> ComponentOf(const PhysicsBody* body) {
+    return body ? &body->component : nullptr;
+}
+
+}  // namespace
+
+ShapePair::~ShapePair() {
+    ForgetContacts();
+}
+
+void ShapePair::ChooseRole(bool layersCollide) {
+    Role wanted = Role::Idle;
+    if (layersCollide && first.GetBody() != second.GetBody()) {
+        if (first.collider.isTrigger || second.collider.isTrigger) {
+            wanted = Role::Trigger;
+        } else if (first.DynamicBody() || second.DynamicBody()) {
+            wanted = Role::Solid;
+        }
+    }
+    if (wanted == role) return;
+    ForgetContacts();
+    role = wanted;
+    seenMoves = seenJumps = 0;
+}
+
+Contact ShapePair::Describe() const {
+    Contact contact{.key = {first.id, second.id, role == Role::Trigger},
+                    .colliders = {first.collider, second.collider},
+                    .bodies = {ComponentOf(first.GetBody()), ComponentOf(second.GetBody())}};
+    if (role != Role::Solid) return contact;
+
+    contact.relativeVelocity = relativeVelocity;
+    contact.pointCount = manifold->getNumContacts();
+    const float towardsFirst = manifold->getBody0() == solverBodies[0] ? 1 : -1;
+    for (int index = 0; index < contact.pointCount; ++index) {
+        const btManifoldPoint& point = manifold->getContactPoint(index);
+        contact.points[index] = {FromBullet(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f,
+                                 FromBullet(point.m_normalWorldOnB) * towardsFirst};
+    }
+    return contact;
+}
+
+void ShapePair::TestOverlap() {
+    const std::uint32_t moves = first.Moves() + second.Moves();
+    if (std::exchange(seenMoves, moves) == moves) return;
+    touching = Intersect(first.Bounds(), second.Bounds()) &&
+               first.GetForm().Overlap(first.Placement(), second.GetForm(), second.Placement()) > 0;
+}
+
+void ShapePair::FindContacts(btDispatcher& narrowphase, const btCollisionObject& scenery) {
+    const auto solverBody = [&](const PhysicsShape& shape) -> const btCollisionObject* {
+        return shape.DynamicBody() ? &shape.DynamicBody()->rigid : &scenery;
+    };
+    const std::array bodies{solverBody(first), solverBody(second)};
+    const std::uint32_t jumps = first.Jumps() + second.Jumps();
+    const bool isDisturbed = jumps != seenJumps || bodies != solverBodies;
+    seenJumps = jumps;
+    solverBodies = bodies;
+    relativeVelocity = FromBullet(second.Travel() - first.Travel()) / Time::physicsStep;
+
+    if (isDisturbed) {
+        ForgetContacts();
+    } else if (!HasMovingBody()) {
+        return;
+    }
+    if (!touching && !Intersect(first.Bounds(), second.Bounds())) return;
+
+    // Each collider is shown to Bullet as one part of its body, so a contact always knows its own two colliders.
+    const btCollisionObjectWrapper a(nullptr, &first.GetForm().Bullet(), bodies[0], first.Placement(), -1, -1);
+    const btCollisionObjectWrapper b(nullptr, &second.GetForm().Bullet(), bodies[1], second.Placement(), -1, -1);
+    if (!algorithm) {
+        dispatcher = &narrowphase;
+        algorithm = narrowphase.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    }
+    SmoothContacts contacts(a, b, SharedHeight(first.Bounds(), second.Bounds()) < seamHeight);
+    algorithm->processCollision(&a, &b, btDispatcherInfo(), &contacts);
+    manifold = contacts.getPersistentManifold();
+    touching = manifold && manifold->getNumContacts() > 0;
+    if (touching && isDisturbed) WakeBodies();
+}
+
+btPersistentManifold* ShapePair::ContactsToSolve() {
+    if (!touching || !HasMovingBody()) return nullptr;
+    if (first.DynamicBody() && second.DynamicBody()) first.GetBody()->ShareRestWith(*second.GetBody());
+
+    const float friction = std::min(first.collider.friction, second.collider.friction);
+    for (int index = 0; index < manifold->getNumContacts(); ++index) {
+        manifold->getContactPoint(index).m_combinedFriction = friction;
+    }
+    return manifold;
+}
+
+void ShapePair::PreventPlunge() {
+    if (touching) return;
+    const btVector3 travel = first.Travel() - second.Travel();
+    if (travel.length2() < plungeTravel * plungeTravel) return;
+    btDbvtVolume swept = first.Bounds();
+    swept.SignedExpand(travel);
+    if (!Intersect(swept, second.Bounds())) return;
+
+    const auto plunges = [&](float share) {
+        const btTransform end(first.Placement().getBasis(), first.Placement().getOrigin() + travel * share);
+        return first.GetForm().Overlap(end, second.GetForm(), second.Placement()) > plungeDepth;
+    };
+    if (!plunges(1) || plunges(0)) return;
+
+    float clear = 0;
+    float deep = 1;
+    for (int halving = 0; halving < plungeHalvings; ++halving) {
+        const float middle = (clear + deep) / 2;
+        (plunges(middle) ? deep : clear) = middle;
+    }
+    for (const PhysicsShape* shape : {&first, &second}) {
+        if (IsMoving(*shape)) shape->GetBody()->LimitTravel(deep);
+    }
+}
+
+bool ShapePair::HasMovingBody() const {
+    return IsMoving(first) || IsMoving(second);
+}
+
+void ShapePair::WakeBodies() {
+    for (const PhysicsShape* shape : {&first, &second}) {
+        if (PhysicsBody* body = shape->GetBody()) body->Wake();
+    }
+}
+
+void ShapePair::ForgetContacts() {
+    // What leaned on the other shape may have to fall now.
+    if (touching && role == Role::Solid) WakeBodies();
+    touching = false;
+    manifold = nullptr;
+    if (!algorithm) return;
+    algorithm->~btCollisionAlgorithm();
+    dispatcher->freeCollisionAlgorithm(std::exchange(algorithm, nullptr));
+}
+
+}  // namespace kerbside

@@ -1,0 +1,217 @@
+#include "engine/vehicle/CarController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BodyJoint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/vehicle/VehicleRig.h"
+#include "support/EngineTest.h"
+#include "support/PhysicsScene.h"
+
+namespace kerbside {
+namespace {
+
+const VehicleRig smallBus{.mass = 4000, .bodySize = {2.3f, 2.5f, 8}, .bodyCenter = {0, 1.5f, 0}, .wheelbase = 4};
+const VehicleRig doubleDecker{.mass = 14000, .bodySize = {2.5f, 4, 11}, .bodyCenter = {0, 2.3f, 0}, .wheelbase = 5.6f};
+
+class CarControllerTest : public EngineTest, public testing::WithParamInterface<VehicleRig> {
+protected:
+    CarControllerTest() { car.engineRunning = true; }
+
+    /// The seconds that it takes.
+    float DriveUntil(const std::function<bool()>& condition) {
+        const float start = Time::Now();
+        EXPECT_TRUE(RunUntil([&] {
+            worstTilt = std::max(worstTilt, AngleBetween(bus.Up(), axis::up));
+            return condition();
+        }));
+        return Time::Now() - start;
+    }
+    void DriveFor(float seconds) {
+        DriveUntil([end = Time::Now() + seconds] { return Time::Now() >= end; });
+    }
+    void ChooseFastestPreset() {
+        car.engineTorque = 10000;
+        car.maxSpeed = 110;
+    }
+    void ExpectStill() {
+        const Pose before = bus.WorldPose();
+        DriveFor(5);
+        EXPECT_LT(glm::distance(bus.Position(), before.position), 0.005);
+        EXPECT_LT(glm::distance(bus.Up(), before.rotation * axis::up), 0.001);
+    }
+
+    Object& ground = AddGround();
+    Object& bus = Object::Create("bus");
+    CarController& car = RigVehicle(bus, GetParam());
+    float worstTilt = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Buses, CarControllerTest, testing::Values(smallBus, doubleDecker));
+
+TEST_P(CarControllerTest, AcceleratesHoldsTopSpeedStopsAndReverses) {
+    car.gasInput = 1;
+    EXPECT_NEAR(DriveUntil([&] { return car.Speed() >= 40; }), 6, 2);
+    DriveFor(8);
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_NEAR(car.Speed(), 60, 3);
+        DriveFor(1);
+    }
+    EXPECT_NEAR(bus.Position().x, 0, 0.1);
+    EXPECT_NEAR(car.rearWheels[0]->Rpm(), 315, 15);
+
+    const float brakingPoint = bus.Position().z;
+    car.gasInput = 0;
+    car.brakeInput = 1;
+    DriveFor(4);
+    EXPECT_NEAR(bus.Position().z - brakingPoint, 20, 10);
+    ExpectStill();
+
+    car.Run(car.ChangingGear(-1));
+    car.brakeInput = 0;
+    car.gasInput = 1;
+    DriveFor(8);
+    EXPECT_NEAR(car.ForwardVelocity() * 3.6f, -20, 1);
+
+    car.gasInput = 0;
+    DriveFor(7);
+    ExpectStill();
+}
+
+TEST_P(CarControllerTest, TurnsTightlyAtLowSpeedAndStaysUprightAtFullLockFlatOut) {
+    car.maxSpeed = 15;
+    car.gasInput = car.steerInput = 1;
+    DriveUntil([&] { return bus.Forward().z < 0 && bus.Forward().x < 0; });
+    const Vec3 start = bus.Position();
+    DriveUntil([&] { return bus.Forward().x > 0; });
+    EXPECT_GT(start.x, 10) << "it turned right";
+    EXPECT_NEAR(glm::distance(bus.Position(), start) / 2, 8, 0.4);
+
+    ChooseFastestPreset();
+    car.steerInput = 0;
+    DriveUntil([&] { return car.Speed() > 105; });
+    for (const float lock : {1, -1, 1, -1}) {
+        car.steerInput = lock;
+        DriveFor(2);
+        EXPECT_LT(AngleBetween(car.body->Velocity(), bus.Forward()), 6) << "the tail stays in line";
+    }
+    car.brakeInput = 1;
+    DriveFor(5);
+    EXPECT_LT(worstTilt, 4);
+}
+
+TEST_P(CarControllerTest, ClimbsASteepHillAndStandsStillOnOne) {
+    for (const float grade : {0.1f, 0.2f}) {
+        Object& hill = Object::Create("hill");
+        hill.Add<MeshCollider>(Ramp(grade, 160));
+        bus.SetWorldPose({{0, 0, -10}});
+        car.brakeInput = 0;
+        car.gasInput = 1;
+        EXPECT_LT(DriveUntil([&] { return bus.Position().z > 30; }), 12);
+
+        car.gasInput = 0;
+        car.brakeInput = 1;
+        DriveFor(3);
+        ExpectStill();
+        car.brakeInput = 0;
+        ExpectStill();
+        car.gasInput = 1;
+        DriveFor(5);
+        EXPECT_GT(car.Speed(), 12) << "it pulls away again";
+        hill.DestroyNow();
+    }
+}
+
+TEST_P(CarControllerTest, SettlesSoonAfterARespawnFromAbove) {
+    AddBlock("checkpoint", {30, 0, 0}, {20, 1, 20}).Get<Collider>()->AsTrigger();
+    car.gasInput = 1;
+    DriveFor(2);
+    car.gasInput = 0;
+    car.body->SetKinematic(true);
+    bus.SetWorldPose({{30, 3.5f, 0}, Euler(0, 90, 0)});
+    DriveFor(0.2f);
+    EXPECT_FALSE(car.frontWheels[0]->IsGrounded());
+
+    car.body->SetKinematic(false);
+    DriveFor(2);
+    EXPECT_TRUE(car.frontWheels[0]->IsGrounded());
+    EXPECT_LT(glm::distance(bus.Position(), Vec3(30, 0, 0)), 0.02);
+    ExpectStill();
+}
+
+TEST_P(CarControllerTest, RidesOverAKerbWithoutLosingSpeed) {
+    AddBlock("pavement", {0, 0.06f, 60}, {400, 0.12f, 12}).SetRotation(Euler(0, 30, 0));
+    car.gasInput = 1;
+    DriveUntil([&] { return bus.Position().z > 80; });
+    EXPECT_GT(car.Speed(), 55);
+    EXPECT_LT(worstTilt, 5);
+    EXPECT_LT(AngleBetween(bus.Forward(), axis::forward), 2);
+}
+
+TEST_P(CarControllerTest, SlidesAlongALowRailThatItMeetsAtAnAngle) {
+    for (int piece = 0; piece < 80; ++piece) AddBlock("rail", {12, 0.4f, piece * 5}, {0.3f, 0.8f, 5});
+    bus.SetRotation(Euler(0, 20, 0));
+    car.gasInput = 1;
+    DriveFor(15);
+    EXPECT_LT(bus.Position().x, 11);
+    EXPECT_GT(car.Speed(), 50);
+    EXPECT_LT(worstTilt, 6);
+}
+
+TEST_P(CarControllerTest, ALowRailStopsItHeadOnAtAnySpeed) {
+    ChooseFastestPreset();
+    AddBlock("rail", {0, 0.4f, 0}, {40, 0.8f, 0.3f});
+    car.gasInput = 1;
+    for (const float runUp : {20.0f, 200.0f, 200.2f, 200.4f}) {
+        bus.SetWorldPose({{0, 0, -runUp}});
+        DriveUntil([&] { return bus.Position().z > -6; });
+        DriveFor(2);
+        EXPECT_NEAR(bus.Position().z, -GetParam().bodySize.z / 2 - 0.15, 0.2);
+    }
+    EXPECT_LT(worstTilt, 6);
+}
+
+TEST_P(CarControllerTest, AWreckGrindsToAHaltAndDrivesAgainOnceRepaired) {
+    const auto switchWheels = [&](bool on) {
+        for (const Ref<WheelCollider>& wheel : bus.GetAllInChildren<WheelCollider>()) wheel->SetEnabled(on);
+    };
+    car.gasInput = 1;
+    DriveFor(5);
+    switchWheels(false);
+    DriveFor(4);
+    EXPECT_LT(car.Speed(), 0.1);
+
+    switchWheels(true);
+    car.engineRunning = false;
+    DriveFor(2);
+    EXPECT_NEAR(bus.Position().y, 0, 0.02);
+    EXPECT_LT(car.Speed(), 0.1);
+    car.engineRunning = true;
+    DriveFor(2);
+    EXPECT_GT(car.Speed(), 10);
+}
+
+TEST_P(CarControllerTest, ABendShowsInTheWheelsAndBodyworkUnlessTheJointIsLocked) {
+    Object& tyre = bus.AddChild("tyre");
+    car.frontWheels[0]->model = tyre;
+    car.steeringWheel = bus.AddChild("steering wheel");
+    DriveFor(1);
+    const float idlePitch = car.engineSound->pitch;
+
+    car.maxSpeed = 25;
+    car.gasInput = 1;
+    car.steerInput = 0.4f;
+    DriveFor(6);
+    const auto local = [&](Vec3 direction) { return glm::inverse(bus.Rotation()) * direction; };
+    EXPECT_LT(local(tyre.Right()).z, -0.1) << "the tyre points right";
+    EXPECT_GT(local(car.steeringWheel->Up()).x, 0.5) << "the wheel is turned clockwise";
+    EXPECT_LT(local(car.chassis->Up()).x, -0.005) << "the bodywork leans outwards";
+    EXPECT_GT(car.engineSound->pitch, idlePitch + 0.3f);
+
+    bus.GetInChildren<BodyJoint>()->angularXMotion = JointMotion::Locked;
+    DriveFor(2);
+    EXPECT_NEAR(local(car.chassis->Up()).x, 0, 0.0005);
+}
+
+}  // namespace
+}  // namespace kerbside
