@@ -16,6 +16,8 @@ namespace {
 constexpr float seamHeight = 0.02f;
 /// A normal that points up or down by less than this belongs to a wall.
 constexpr float wallNormal = 0.5f;
+/// A contact lasts until the gap is this wide, so that one scrape along a wall is not a string of new hits.
+constexpr float grazingGap = 0.05f;
 /// How deep a move may end in a shape that it did not touch before.
 constexpr float plungeDepth = 0.03f;
 /// A shorter move cannot end deep enough to matter.
@@ -60,6 +62,15 @@ float SharedHeight(const btDbvtVolume& a, const btDbvtVolume& b) {
     return std::min(a.Maxs().y() - b.Mins().y(), b.Maxs().y() - a.Mins().y());
 }
 
+/// A wall pushes a vehicle at the height of its centre of mass, so that even a crash into a pole does not vault it.
+void KeepFromTipping(const PhysicsBody& body, const btPersistentManifold& manifold, btManifoldPoint& point) {
+    if (body.wheels.empty()) return;
+    const btVector3 up = body.rigid.getWorldTransform().getBasis().getColumn(1);
+    if (std::abs(point.m_normalWorldOnB.dot(up)) > wallNormal) return;
+    btVector3& where = manifold.getBody0() == &body.rigid ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+    where -= up * up.dot(where - body.rigid.getCenterOfMassPosition());
+}
+
 bool IsMoving(const PhysicsShape& shape) {
     return shape.GetBody() && shape.GetBody()->IsMoving();
 }
@@ -96,13 +107,8 @@ Contact ShapePair::Describe() const {
     if (role != Role::Solid) return contact;
 
     contact.relativeVelocity = relativeVelocity;
-    contact.pointCount = manifold->getNumContacts();
-    const float towardsFirst = manifold->getBody0() == solverBodies[0] ? 1 : -1;
-    for (int index = 0; index < contact.pointCount; ++index) {
-        const btManifoldPoint& point = manifold->getContactPoint(index);
-        contact.points[index] = {FromBullet(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f,
-                                 FromBullet(point.m_normalWorldOnB) * towardsFirst};
-    }
+    contact.points = points;
+    contact.pointCount = pointCount;
     return contact;
 }
 
@@ -141,33 +147,35 @@ void ShapePair::FindContacts(btDispatcher& narrowphase, const btCollisionObject&
     SmoothContacts contacts(a, b, SharedHeight(first.Bounds(), second.Bounds()) < seamHeight);
     algorithm->processCollision(&a, &b, btDispatcherInfo(), &contacts);
     manifold = contacts.getPersistentManifold();
-    touching = manifold && manifold->getNumContacts() > 0;
+    if (IsPressing()) RecordPoints();
+    touching = IsPressing() || (touching && IsGrazing());
     if (touching && isDisturbed) WakeBodies();
 }
 
 btPersistentManifold* ShapePair::ContactsToSolve() {
-    if (!touching || !HasMovingBody()) return nullptr;
+    if (!IsPressing() || !HasMovingBody()) return nullptr;
     if (first.DynamicBody() && second.DynamicBody()) first.GetBody()->ShareRestWith(*second.GetBody());
 
     const float friction = std::min(first.collider.friction, second.collider.friction);
     for (int index = 0; index < manifold->getNumContacts(); ++index) {
-        manifold->getContactPoint(index).m_combinedFriction = friction;
+        btManifoldPoint& point = manifold->getContactPoint(index);
+        point.m_combinedFriction = friction;
+        for (const PhysicsShape* shape : {&first, &second}) {
+            if (shape->DynamicBody()) KeepFromTipping(*shape->DynamicBody(), *manifold, point);
+        }
     }
     return manifold;
 }
 
 void ShapePair::PreventPlunge() {
-    if (touching) return;
+    if (IsPressing()) return;
     const btVector3 travel = first.Travel() - second.Travel();
     if (travel.length2() < plungeTravel * plungeTravel) return;
     btDbvtVolume swept = first.Bounds();
     swept.SignedExpand(travel);
     if (!Intersect(swept, second.Bounds())) return;
 
-    const auto plunges = [&](float share) {
-        const btTransform end(first.Placement().getBasis(), first.Placement().getOrigin() + travel * share);
-        return first.GetForm().Overlap(end, second.GetForm(), second.Placement()) > plungeDepth;
-    };
+    const auto plunges = [&](float share) { return OverlapAfter(travel * share) > plungeDepth; };
     if (!plunges(1) || plunges(0)) return;
 
     float clear = 0;
@@ -178,6 +186,29 @@ void ShapePair::PreventPlunge() {
     }
     for (const PhysicsShape* shape : {&first, &second}) {
         if (IsMoving(*shape)) shape->GetBody()->LimitTravel(deep);
+    }
+}
+
+bool ShapePair::IsPressing() const {
+    return manifold && manifold->getNumContacts() > 0;
+}
+
+bool ShapePair::IsGrazing() const {
+    return OverlapAfter(ToBullet(points[0].normal * -grazingGap)) > 0;
+}
+
+float ShapePair::OverlapAfter(const btVector3& move) const {
+    const btTransform moved(first.Placement().getBasis(), first.Placement().getOrigin() + move);
+    return first.GetForm().Overlap(moved, second.GetForm(), second.Placement());
+}
+
+void ShapePair::RecordPoints() {
+    pointCount = manifold->getNumContacts();
+    const float towardsFirst = manifold->getBody0() == solverBodies[0] ? 1 : -1;
+    for (int index = 0; index < pointCount; ++index) {
+        const btManifoldPoint& point = manifold->getContactPoint(index);
+        points[index] = {FromBullet(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f,
+                         FromBullet(point.m_normalWorldOnB) * towardsFirst};
     }
 }
 

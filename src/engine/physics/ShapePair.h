@@ -40,6 +40,12 @@ public:
     void PreventPlunge();
 
 private:
+    /// Has contact points in this step. A contact without them goes on while it is grazing.
+    bool IsPressing() const;
+    bool IsGrazing() const;
+    /// Were the first shape moved by that much.
+    float OverlapAfter(const btVector3& move) const;
+    void RecordPoints();
     bool HasMovingBody() const;
     void WakeBodies();
     void ForgetContacts();
@@ -55,6 +61,9 @@ private:
     btPersistentManifold* manifold = nullptr;
     std::array<const btCollisionObject*, 2> solverBodies{};
     Vec3 relativeVelocity{0};
+    /// From the last step that had any.
+    std::array<ContactPoint, 4> points;
+    int pointCount = 0;
 };
 
 }  // namespace kerbside

@@ -30,8 +30,6 @@ float Droop(const WheelCollider& wheel) {
 
 void WheelSolver::Solve() {
     for (WheelCollider* wheel : body.wheels) Stand(*wheel);
-    if (!body.IsMoving()) return;
-
     for (const Push& push : pushes) body.rigid.applyImpulse(push.impulse, push.arm);
     for (int round = 0; round < rounds; ++round) {
         for (Row& row : rows) Relax(row);
@@ -51,8 +49,13 @@ void WheelSolver::Stand(WheelCollider& wheel) {
     wheel.grounded = hit && hit->crossing.normal.dot(up) > leastFooting;
     const float reach = wheel.grounded ? length * hit->crossing.fraction : length;
     wheel.lift = wheel.suspensionTravel + wheel.radius - reach;
-    if (!body.IsMoving()) wheel.rollingSpeed = 0;
-    if (!body.IsMoving() || !wheel.grounded) return;
+    if (body.IsKinematic() || body.component.constraints == Constraints::FreezeAll) {
+        // A vehicle on show may have no floor under it, and its wheels must not hang through the one that is drawn.
+        if (!wheel.grounded) wheel.lift = 0;
+        wheel.rollingSpeed = 0;
+        return;
+    }
+    if (!wheel.grounded) return;
 
     const btVector3& normal = hit->crossing.normal;
     const btVector3 arm = top - up * reach - body.rigid.getCenterOfMassPosition();

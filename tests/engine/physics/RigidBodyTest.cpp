@@ -110,6 +110,26 @@ TEST_F(RigidBodyTest, ASleepingStackWakesWhenItIsDisturbed) {
     }
 }
 
+TEST_F(RigidBodyTest, APileFallsExactlyAlikeEveryTime) {
+    AddGround();
+    const auto dropPile = [&] {
+        std::vector<Ref<Object>> crates;
+        for (int index = 0; index < 25; ++index) {
+            crates.emplace_back(AddCrate({std::sin(index), 1 + index * 1.1f, std::cos(index * 3)}).Owner());
+        }
+        PhysicsWorld& physics = PhysicsWorld::Get();
+        for (int step = 0; step < 200; ++step) physics.Step();
+        std::vector<Vec3> places;
+        for (const Ref<Object>& crate : crates) {
+            places.push_back(crate->Position());
+            crate->DestroyNow();
+        }
+        return places;
+    };
+    const std::vector<Vec3> first = dropPile();
+    EXPECT_EQ(dropPile(), first);
+}
+
 TEST_F(RigidBodyTest, ADrivenBoxSlidesOverTheJoinsInARoad) {
     for (int tile = -25; tile < 25; ++tile) AddBlock("tile", {-200, -0.5f + tile % 2 * 0.004f, tile * 4}, {8, 1, 4});
     Object::Create("terrain").Add<MeshCollider>(Ramp(0, 200));

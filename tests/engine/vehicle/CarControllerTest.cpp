@@ -171,6 +171,30 @@ TEST_P(CarControllerTest, ALowRailStopsItHeadOnAtAnySpeed) {
     EXPECT_LT(worstTilt, 6);
 }
 
+TEST_P(CarControllerTest, ACrashIntoAPoleDoesNotVaultIt) {
+    ChooseFastestPreset();
+    Object::Create("pole").Add<CapsuleCollider>(0.12f, 6, Vec3(0.8f, 3, 250));
+    car.gasInput = 1;
+    DriveUntil([&] { return bus.Position().z > 240; });
+    DriveFor(0.5f);
+    EXPECT_LT(car.Speed(), 60);
+    DriveFor(2);
+    EXPECT_LT(worstTilt, 6);
+}
+
+TEST_P(CarControllerTest, AScrapeAlongAWallIsNotAStringOfHits) {
+    struct HitCounter : Component {
+        int hits = 0;
+        void OnCollisionEnter(const Collision&) override { ++hits; }
+    };
+    const HitCounter& counter = bus.Add<HitCounter>();
+    AddBlock("wall", {8, 3, 0}, {1, 6, 1000});
+    bus.SetRotation(Euler(0, 10, 0));
+    car.gasInput = 1;
+    DriveFor(20);
+    EXPECT_THAT(counter.hits, testing::AnyOf(1, 2)) << "the nose, and perhaps the tail";
+}
+
 TEST_P(CarControllerTest, AWreckGrindsToAHaltAndDrivesAgainOnceRepaired) {
     const auto switchWheels = [&](bool on) {
         for (const Ref<WheelCollider>& wheel : bus.GetAllInChildren<WheelCollider>()) wheel->SetEnabled(on);
