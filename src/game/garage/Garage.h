@@ -1,20 +1,25 @@
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
 namespace kerbside {
 
-class AudioClip;
 class BusSelection;
 
 /// Sells the buses, which are its object's children in bus order, and holds the item tables that they draw on.
 /// There is one in the menu scene.
 class Garage : public Component {
 public:
+    /// What "TryOnceBus" holds while no bus is lent for one ride.
+    static constexpr int noLoan = -1;
+    /// All but the first.
+    static constexpr int busesForSale = 5;
+
     static inline Ref<Garage> instance;
 
     /// In coins, by bus.
@@ -23,9 +28,14 @@ public:
     std::vector<TexturePtr> curtains;
     /// The pictures of the on-screen steering wheel.
     std::vector<TexturePtr> steerings;
-    std::vector<std::shared_ptr<AudioClip>> hornClips;
+    std::vector<AudioClipPtr> hornClips;
     Ref<BusSelection> busSelection;
 
+    /// The preference that is 1 once a bus is owned.
+    static std::string OwnedKey(int bus);
+    int BusCount() const { return Owner().ChildCount(); }
+    /// The selected bus; the first when what is stored is out of range.
+    int StoredBus() const;
     /// The bus at `MainMenu::busNum`.
     Object& ShownBus() const;
     /// Puts the stored bus on show in place of the one that is there.

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/menu/MenuBack.h"
+#include "game/menu/MenuSwitches.h"
 #include "game/menu/Modes.h"
 #include "game/menu/Paint.h"
 #include "game/shell/RewardCode.h"
 
 namespace kerbside {
+
+class Button;
+class LevelSelection;
+class Text;
 
 /// The controller of the menu scene. Its statics are the level cursor, which carries the player's choices into a level
 /// and back.
@@ -39,14 +46,107 @@ public:
     static inline int TotalLevels_OffRoadMode = 0, TotalLevels_TrafficMode = 0;
     static inline Modes mode = Modes::easy;
 
+    // The panels. One that is left empty counts as not showing.
+    Ref<Object> playPanel, garagePanel, modesPanel, dailyChallengePanel, quitPanel, settingsPanel;
+    Ref<Object> customizationPanel, timedRewardsPanel, achievementsPanel, storePanel;
+    Ref<Object> notEnoughCoinsPanel, UnlockModePopUp, UnlockAllFlagsPopUp;
+    /// The free-coins pop-up.
+    Ref<Object> VideoReward;
+    /// Offers the tutorial before the very first level.
+    Ref<Object> tutorialPanel;
+
+    Ref<Object> TopBar, backBtn, exitBtn, ExitBtn_Ad;
+    Ref<Text> cash;
+    /// The hand that shows a new player where to begin.
+    Ref<Object> onBoardingObj;
+    /// The scenery around the bus.
+    Ref<Object> environment;
+    Ref<Object> camera;
+    Ref<LevelSelection> levelSelection;
+    /// The phone's back key presses the first of these that a finger could reach.
+    std::vector<Ref<Button>> backKeyButtons;
+    AudioClipPtr mainMenuMusic;
     /// By paint number.
     std::vector<Paint> paint;
-    Ref<Object> customizationPanel;
+    /// For testing: opens every mode, level and bus.
+    bool UnlockAllLevels = false;
+
+    FlowInterAds_Class FlowInterAd_Object;
+    OnbordingPanel_Class OnbordingPanel_Object;
+    /// The next back click does not count towards an interstitial.
+    bool BackClickCounterAdDisable = false;
+    /// A reward video has just opened a mode, so its level starts without a second ad.
+    bool ModeUnlockViaRewarded = false;
+    bool isAcheivementPanelClickonMainMenu = false;
+    // The panel was opened by the onboarding.
+    bool isAchievementPanelEnableDuringTutorial = false;
+    bool isTimeRewardsPanelShowDuringOnBoarding = false;
+    bool isSpinnerPanelEnableDuringOnBoarding = false;
 
     /// Stores the coin balance and shows it.
     void UpdateCash(int cashAmount);
     /// Changes the stored balance by an amount, which may be negative.
     void AddCash(int amount);
+    static void CustomizationCount();
+    /// How many of the keys `prefix`0 up to `prefix`(count - 1) hold 1.
+    static int CountPrefsWithPrefix(std::string_view prefix, int count);
+
+    /// The play button.
+    void GarageBtn();
+    void CustomizationBtn();
+    void TimedRewardsBtn();
+    void AchievementsBtn();
+    void StoreBtn();
+    void SettingsBtn();
+    void NewBtn();
+    void DailychallengeLevel();
+    void TutorialBtn();
+    /// Quits the game.
+    void Yes();
+    void Back() { back.Press(); }
+    void BackClickCounter() { back.Count(); }
+    /// Shows or hides the play panel together with the top bar and the scenery.
+    void ShowFrontPage(bool showing);
+    /// Shows the exit button in place of the back button, or the other way round.
+    void OfferExit(bool exit);
+
+    void WatchVideoForFlags();
+    void WatchVideoToUnlockDailyChallenge();
+    void WatchVideoToUnlockMode();
+    /// Closes the free-coins pop-up and pays for its video.
+    void TurnOffVideoReward();
+    void Hidebanner();
+    void Showbanner();
+    void SkyboxRotate();
+    /// Starts or stops the menu's music, as the stored setting says.
+    void ApplyMusicSetting();
+
+    /// Runs once a launch, when the menu is first entered.
+    void OnBordingPanels();
+
+    /// Starts the level that the cursor names, after offering the tutorial if it is the player's first.
+    void StartLevel();
+    /// Takes the shown bus out of the garage, to travel to the next scene.
+    void HandOverBus();
+    /// Raises the loading screen, and goes on after any interstitial.
+    void GameStart();
+    /// Loads the level's scene.
+    void AfterAds();
+
+private:
+    /// After the performance tier and before the garage, which shows the bus chosen here.
+    int Order() const override { return -50; }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void ReadRemoteSwitches();
+    void ApplyTier();
+    void StartMusic();
+    void OpenFirstPanel();
+    void OpenGarage();
+
+    MenuBack back{*this};
 };
 
 }  // namespace kerbside

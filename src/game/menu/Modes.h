@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace kerbside {
@@ -18,17 +17,17 @@ struct ModeInfo {
     /// Holds the highest level completed in a numbered mode; in the others, 1 once the mode is open.
     const char* progressKey;
     /// 0 for the two modes whose levels are built on the spot.
-    int levels;
+    int levels = 0;
     /// The mode's `MainMenu::Current_Level_…` and `MainMenu::TotalLevels_…`; null unless the mode is numbered.
-    int* cursor;
-    int* total;
+    int* cursor = nullptr;
+    int* total = nullptr;
     /// The one scene that hosts the mode; empty when `LevelManager` chooses by level.
-    std::string_view scene;
+    std::string_view scene{};
     /// The daily task that playing counts towards, if any. Unless it counts every play it is just set to 1.
-    const char* playedKey;
-    bool countsEveryPlay;
+    const char* playedKey = nullptr;
+    bool countsEveryPlay = false;
     /// Analytics events; empty when the mode sends none. A mode with levels appends the level to the last three.
-    std::string_view chosenEvent, startEvent, completeEvent, failEvent;
+    std::string_view chosenEvent{}, startEvent{}, completeEvent{}, failEvent{};
 
     bool IsNumbered() const { return cursor != nullptr; }
     /// The user-creative and random-map modes.

@@ -15,6 +15,9 @@ public:
     Ref<Object> steering, arrows;
     Ref<Object> leftOriented, rightOriented;
 
+    /// Reads `isLeft` from the stored settings.
+    static void LoadSide();
+
     void sound();
     void music();
     /// Swaps between the steering wheel and the arrow buttons.
@@ -28,6 +31,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Change(std::string_view setting, bool on);
     void ShowSettings();
 };
 

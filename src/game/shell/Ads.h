@@ -6,9 +6,9 @@
 /// The game's usual ad requests, each together with the context that its revenue is reported under.
 namespace kerbside::ads {
 
-using AdType = AdRevenueAnalytics::AdType;
-using ScreenName = AdRevenueAnalytics::ScreenName;
-using ButtonName = AdRevenueAnalytics::ButtonName;
+using kerbside::AdType;
+using kerbside::ButtonName;
+using kerbside::ScreenName;
 using AdPosition = AdsManager::AdPosition;
 using InterstitialType = AdsManager::InterstitialType;
 

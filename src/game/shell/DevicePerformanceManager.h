@@ -24,10 +24,9 @@ public:
     PerformanceLevel ApplyIOSSettings();
 
 private:
-    /// Early, since the rest of the scene reads the tier as it starts.
+    /// Early, since the rest of the scene reads the tier as it is created.
     int Order() const override { return -100; }
     void OnCreate() override;
-    void OnStart() override;
 };
 
 }  // namespace kerbside

@@ -1,0 +1,110 @@
+#include "game/menu/Modes.h"
+
+#include "game/menu/DailyChallenge.h"
+#include "game/menu/MainMenu.h"
+#include "platform/Preferences.h"
+
+namespace kerbside {
+namespace {
+
+constexpr std::array<ModeInfo, 7> modeTable{{
+    {.mode = Modes::easy,
+     .progressKey = "level0",
+     .levels = 40,
+     .cursor = &MainMenu::Current_Level_Easy,
+     .total = &MainMenu::TotalLevels_EasyMode,
+     .playedKey = "PlayEasyMode",
+     .countsEveryPlay = true,
+     .chosenEvent = "easy_mode",
+     .startEvent = "level_start_easy_",
+     .completeEvent = "level_complete_easy_"},
+    {.mode = Modes::hard,
+     .progressKey = "level1",
+     .levels = 35,
+     .cursor = &MainMenu::Current_Level_Hard,
+     .total = &MainMenu::TotalLevels_HardMode,
+     .playedKey = "PlayHardMode",
+     .countsEveryPlay = true,
+     .chosenEvent = "hard_mode",
+     .startEvent = "level_start_hard_",
+     .completeEvent = "level_complete_hard_",
+     .failEvent = "level_fail_hard_"},
+    {.mode = Modes::userCreative,
+     .progressKey = "UserCreativeLevel",
+     .scene = "UserCreative",
+     .chosenEvent = "user_creative_mode",
+     .completeEvent = "complete_usercreative",
+     .failEvent = "level_fail_userCreative"},
+    {.mode = Modes::randomMaps,
+     .progressKey = "RandomLevels",
+     .scene = "RandomMaps",
+     .chosenEvent = "random_maps_mode",
+     .completeEvent = "complete_autogenerate",
+     .failEvent = "level_fail_randomMaps"},
+    {.mode = Modes::traffic,
+     .progressKey = "trafficLevel",
+     .levels = 30,
+     .cursor = &MainMenu::Current_Level_Traffic,
+     .total = &MainMenu::TotalLevels_TrafficMode,
+     .playedKey = "PlayTrafficMode",
+     .chosenEvent = "traffic_mode",
+     .startEvent = "level_start_traffic_",
+     .completeEvent = "level_complete_traffic_",
+     .failEvent = "level_fail_traffic_"},
+    {.mode = Modes::offroad,
+     .progressKey = "offroadLevel",
+     .levels = 30,
+     .cursor = &MainMenu::Current_Level_OffRoad,
+     .total = &MainMenu::TotalLevels_OffRoadMode,
+     .playedKey = "PlayOffroadMode",
+     .chosenEvent = "offroad_mode",
+     .startEvent = "level_start_offroad_",
+     .completeEvent = "level_complete_offroad_"},
+    {.mode = Modes::dailyChallenge,
+     .progressKey = "DailyChallengesUnlocked",
+     .levels = 15,
+     .scene = "DailyChallenges",
+     .playedKey = "PlayDailyChallenge",
+     .chosenEvent = "daily_challenge_mode_main_menu",
+     .startEvent = "level_start_daily_challenge_",
+     .completeEvent = "level_complete_daily_challenge_",
+     .failEvent = "level_fail_daily_challenge_"},
+}};
+
+}  // namespace
+
+int ModeInfo::CurrentLevel() const {
+    if (IsBuilt()) return 0;
+    return IsNumbered() ? *cursor : DailyChallenge::daily + 1;
+}
+
+void ModeInfo::SetCurrentLevel(int level) const {
+    if (IsNumbered()) {
+        *cursor = level;
+    } else if (!IsBuilt()) {
+        DailyChallenge::daily = level - 1;
+    }
+}
+
+bool ModeInfo::IsOpen() const {
+    if (IsBuilt()) return Progress() == 1;
+    return mode == Modes::easy || mode == Modes::dailyChallenge || Preferences::Has(progressKey);
+}
+
+void ModeInfo::Open() const {
+    if (!IsOpen()) Preferences::SetInt(progressKey, IsBuilt() ? 1 : 0);
+}
+
+int ModeInfo::Progress() const {
+    return Preferences::GetInt(progressKey);
+}
+
+const ModeInfo& InfoOf(Modes mode) {
+    return modeTable.at(static_cast<std::size_t>(mode));
+}
+
+const ModeInfo& CurrentMode() {
+    return InfoOf(MainMenu::mode);
+}
+
+}  // namespace kerbside
