@@ -1,27 +1,186 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/Portrait.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/PortraitFraming.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/ShadowPass.h"
+#include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/SurfacePass.h"
+#include "engine/render/gl/ViewUniforms.h"
 
 namespace kerbside {
+namespace {
 
-struct Renderer::Passes {};
+struct Quality {
+    /// 0 for no shadows.
+    int shadowMapSize;
+    bool smoothEdges;
+    float weatherDensity;
+};
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+constexpr std::array<Quality, RenderSettings::highestQuality + 1> qualities{{
+    {0, false, 0.4f},
+    {1024, false, 0.7f},
+    {1536, true, 1},
+}};
 
-void Renderer::Draw(const DrawList&) {}
-
-Picture Renderer::Capture(const DrawList&) {
-    return Picture(Screen::Size().x, Screen::Size().y, Color::black);
+const Quality& CurrentQuality() {
+    return qualities[RenderSettings::Get().QualityLevel()];
 }
 
-Picture Renderer::DrawPortrait(const std::vector<PlacedMesh>&, const PortraitView& view) {
-    return Picture(view.width, view.height);
+View ViewOf(const Camera& camera, glm::ivec2 size) {
+    View::Lens lens{camera.fieldOfView, camera.orthographicSize, camera.nearClip, camera.farClip};
+    const Fog& fog = RenderSettings::Get().fog;
+    if (fog.on && lens.orthographicSize <= 0)
+        lens.farClip = std::min(lens.farClip, std::max(fog.end, lens.nearClip + 1));
+    return View(camera.Owner().WorldPose(), lens, size, camera.target != nullptr);
+}
+
+/// Every texture that this frame may show.
+std::vector<TexturePtr> TexturesOf(const std::vector<Drawable>& drawables, const DrawList& overlay) {
+    std::vector<TexturePtr> textures;
+    for (const Drawable& drawable : drawables) textures.push_back(drawable.material->texture);
+    for (const DrawList::Batch& batch : overlay.batches) textures.push_back(batch.texture);
+    std::erase(textures, nullptr);
+    return textures;
+}
+
+/// Painting may take a portrait, which must not happen in the middle of another drawing.
+void PaintAll(const std::vector<TexturePtr>& textures) {
+    for (const TexturePtr& texture : textures) {
+        if (!texture->IsTarget()) Guarded([&] { texture->Pixels(); });
+    }
+}
+
+/// Daylight from over the viewer's left shoulder, whichever side the portrait is taken from.
+Lighting StudioLighting(const PortraitView& portrait) {
+    Lighting lighting;
+    lighting.sky.sunDirection = Euler(0, portrait.yaw, 0) * Vec3(-0.45f, 0.65f, -0.6f);
+    lighting.sky.sunColor = {0.42f, 0.4f, 0.35f};
+    lighting.sky.ambientAbove = {0.72f, 0.73f, 0.78f};
+    lighting.sky.ambientBelow = {0.6f, 0.6f, 0.62f};
+    return lighting;
+}
+
+void DivideByAlpha(Picture& picture) {
+    for (Color32& pixel : picture.pixels) {
+        if (pixel.a > 0) pixel = pixel.ToColor().Shaded(255.0f / pixel.a);
+    }
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    gl::Resources resources;
+    gl::ViewUniforms uniforms;
+    gl::ShadowPass shadows{resources};
+    gl::SurfacePass surfaces{resources};
+    gl::SkyPass sky{resources};
+    gl::ParticlePass particles;
+    gl::OverlayPass flat{resources};
+    std::optional<gl::Framebuffer> frame;
+    Statistics statistics;
+
+    void DrawFrame(const DrawList& overlay);
+    void DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables, gl::Framebuffer& output);
+};
+
+void Renderer::Passes::DrawFrame(const DrawList& overlay) {
+    statistics = {};
+    resources.ReleaseUnused();
+    const std::vector<Drawable> drawables = DrawablesOfWorld();
+    const std::vector<TexturePtr> textures = TexturesOf(drawables, overlay);
+    PaintAll(textures);
+
+    const bool smooth = CurrentQuality().smoothEdges;
+    for (const Camera* camera : Camera::AllLive()) {
+        if (std::ranges::count(textures, camera->target) == 0) continue;
+        DrawCamera(*camera, drawables, resources.TargetOf(camera->target, smooth));
+    }
+
+    const glm::ivec2 size = glm::max(Screen::Size(), 1.0f);
+    if (!frame || frame->size != size || frame->smooth != smooth) frame.emplace(size, smooth);
+    const Ref<Camera> camera = overlay.coversScreen ? nullptr : Camera::Main();
+    if (camera) DrawCamera(*camera, drawables, *frame);
+    frame->BindFlat();
+    if (!camera) glClearBufferfv(GL_COLOR, 0, &Color::black.r);
+    flat.Draw(overlay, size);
+    statistics.resources = resources.Count();
+}
+
+void Renderer::Passes::DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables,
+                                  gl::Framebuffer& output) {
+    const Quality& quality = CurrentQuality();
+    const View view = ViewOf(camera, output.size);
+    const Lighting lighting = Lighting::OfScene(view);
+    const DrawQueue queue(drawables, view, camera.cullingMask, camera.target.get());
+    statistics.meshes += static_cast<int>(queue.opaque.size() + queue.blended.size());
+    statistics.triangles += queue.triangles;
+
+    std::optional<View> sunView;
+    if (quality.shadowMapSize > 0 && lighting.sky.castsShadows && view.HasPerspective() && !camera.target) {
+        sunView.emplace(shadows.Draw(drawables, view, camera.cullingMask, Normalized(lighting.sky.sunDirection),
+                                     quality.shadowMapSize));
+    }
+
+    const bool showsSky = !camera.background && view.HasPerspective();
+    output.BeginWorld(showsSky ? std::nullopt : std::optional(camera.background.value_or(lighting.sky.horizon)));
+    uniforms.Fill(view, lighting, sunView);
+    surfaces.Draw(queue.opaque, view, lighting, sunView);
+    if (showsSky) sky.Draw(view, lighting);
+    surfaces.Draw(queue.blended, view, lighting, sunView);
+    if (view.HasPerspective()) particles.Draw(view, lighting, camera.cullingMask, quality.weatherDensity);
+    output.EndWorld();
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& overlay) {
+    passes->DrawFrame(overlay);
+    passes->frame->CopyToWindow();
+}
+
+Picture Renderer::Capture(const DrawList& overlay) {
+    passes->DrawFrame(overlay);
+    Picture picture = passes->frame->Read();
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
+    }
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+Picture Renderer::DrawPortrait(const std::vector<PlacedMesh>& subject, const PortraitView& portrait) {
+    const std::vector<Drawable> drawables = DrawablesOf(subject);
+    if (drawables.empty()) return Picture(portrait.width, portrait.height);
+    PaintAll(TexturesOf(drawables, {}));
+
+    const View view = FramePortrait(drawables, portrait);
+    const Lighting lighting = StudioLighting(portrait);
+    const DrawQueue queue(drawables, view, allLayers, nullptr);
+    gl::Framebuffer output(view.size, true);
+    output.BeginWorld(Color::clear);
+    passes->uniforms.Fill(view, lighting, {});
+    passes->surfaces.Draw(queue.opaque, view, lighting, {});
+    passes->surfaces.Draw(queue.blended, view, lighting, {});
+    output.EndWorld();
+
+    Picture picture = output.Read();
+    DivideByAlpha(picture);
+    return picture;
 }
 
 Renderer::Statistics Renderer::LastFrame() const {
-    return {};
+    return passes->statistics;
 }
 
 }  // namespace kerbside

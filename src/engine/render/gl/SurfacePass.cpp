@@ -1,0 +1,62 @@
+#include "engine/render/gl/SurfacePass.h"
+
+namespace kerbside::gl {
+
+void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& view, const Lighting& lighting,
+                       const std::optional<View>& sunView) {
+    glEnable(GL_DEPTH_TEST);
+    const Program* lastProgram = nullptr;
+    const Material* lastMaterial = nullptr;
+    for (const Drawable* drawable : drawables) {
+        const Material& material = *drawable->material;
+        Program& program = ProgramFor({.lit = material.lit,
+                                       .shadowed = material.lit && sunView && sunView->Sees(drawable->bounds),
+                                       .lamplit = material.lit && lighting.LampsReach(drawable->bounds),
+                                       .textured = material.texture != nullptr,
+                                       .blended = material.blend != Material::Blend::Opaque});
+        if (&program != lastProgram || &material != lastMaterial) Apply(material, program);
+        lastProgram = &program;
+        lastMaterial = &material;
+
+        glFrontFace(drawable->IsMirrored() != view.upsideDown ? GL_CCW : GL_CW);
+        program.Set("placement", drawable->placement);
+        program.Set("normalPlacement", glm::transpose(glm::inverse(glm::mat3(drawable->placement))));
+        resources.Draw(drawable->mesh);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+Program& SurfacePass::ProgramFor(Variant variant) {
+    if (const auto found = programs.find(variant); found != programs.end()) return found->second;
+    std::vector<std::string_view> switches;
+    if (variant.lit) switches.push_back("LIT");
+    if (variant.shadowed) switches.push_back("SHADOWED");
+    if (variant.lamplit) switches.push_back("LAMPLIT");
+    if (variant.textured) switches.push_back("TEXTURED");
+    if (variant.blended) switches.push_back("BLENDED");
+    return programs.try_emplace(variant, "surface", switches).first->second;
+}
+
+void SurfacePass::Apply(const Material& material, Program& program) {
+    const bool opaque = material.blend == Material::Blend::Opaque;
+    Switch(GL_BLEND, !opaque);
+    glDepthMask(opaque);
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+    // A pool of light lies on top of the markings that lie on the road.
+    const float lift = opaque ? 1 : 2;
+    glPolygonOffset(-lift, -4 * lift);
+
+    const auto& colors = material.Colors();
+    const std::array tints{ToVector(colors[0]), ToVector(colors[1]), ToVector(colors[2]), Vec4(1)};
+    program.Use();
+    program.Set("tints", tints);
+    program.Set("style", Vec3(material.doubleSided, opaque, material.blend == Material::Blend::Additive));
+    if (!material.texture) return;
+    program.Set("textureOffset", material.textureOffset);
+    resources.Bind(material.texture);
+}
+
+}  // namespace kerbside::gl
