@@ -10,8 +10,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Interface.h"
 
 namespace kerbside {
 
@@ -20,6 +22,8 @@ struct Engine::Systems {
 
     FrameTime time;
     Screen screen;
+    Input input;
+    Interface interface;
     Catalog catalog;
     Scenes scenes;
     RenderSettings renderSettings;
@@ -58,6 +62,8 @@ void Engine::RunFrame() {
     Systems& run = *systems;
     run.time.BeginFrame();
     run.scenes.AdvanceLoads();
+    run.input.BeginFrame();
+    run.interface.DispatchTouches();
     run.RunPosted();
     frameBegan.Raise();
 
@@ -95,6 +101,7 @@ void Engine::SetSuspended(bool suspended) {
 void Engine::SetFocused(bool focused) {
     if (systems->isFocused == focused || systems->isSuspended) return;
     systems->isFocused = focused;
+    if (!focused) systems->input.ReleaseAll();
     systems->world.TellFocused(focused);
 }
 

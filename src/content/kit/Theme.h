@@ -105,7 +105,7 @@ struct Choice {
     Object& onLook;
 };
 Choice AddTab(Object& parent, std::string name, const Place& place, std::string label);
-/// An "ON"/"OFF" switch whose state the caller keeps, by switching `onLook`.
+/// An on/off switch whose state the caller keeps, by switching `onLook`.
 Choice AddSwitch(Object& parent, std::string name, const Place& place);
 
 /// Returns the filling, whose `fillAmount` starts at 0; its object is the only child of the track.
@@ -125,6 +125,9 @@ Image& AddHand(Object& parent, std::string name, Vec2 offset = Vec2(0), float si
 
 TexturePtr CoinPicture();
 TexturePtr HandPicture();
+/// As a part of the hand's picture, from its bottom-left corner.
+inline const Vec2 handFingertip{0.4f, 0.95f};
+TexturePtr BackgroundPicture();
 /// A soft white spot, and white rays from the middle, to tint and put behind a prize.
 TexturePtr GlowPicture();
 TexturePtr RaysPicture();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,33 @@ public:
 
     /// The engine's call at the start of each frame.
     void BeginFrame();
+
+private:
+    struct FingerChange {
+        enum class Kind { Down, Move, Up, Cancel };
+
+        Kind kind;
+        int finger;
+        Vec2 position{0};
+    };
+    struct KeyChange {
+        Key key;
+        bool down;
+    };
+
+    /// False when the finger has already begun or ended in this frame, so the change must wait for the next.
+    bool Apply(const FingerChange& change);
+    void AdvanceFingers();
+    void AdvanceKeys();
+
+    std::vector<Touch> touches;
+    std::set<Key> heldKeys;
+    std::set<Key> pressedKeys;
+    std::string typedText;
+
+    std::vector<FingerChange> waitingFingers;
+    std::vector<KeyChange> waitingKeys;
+    std::string waitingText;
 };
 
 }  // namespace kerbside

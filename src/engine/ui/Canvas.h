@@ -18,6 +18,7 @@ public:
 
     /// Pixels per canvas unit.
     static float Scale();
+    bool IsOutermost() const;
 
 private:
     int Order() const override { return engineOrder; }

@@ -10,6 +10,8 @@
 
 namespace kerbside {
 
+struct GlyphBitmap;
+
 /// A colour, or a blend of two across the picture.
 class Brush {
 public:
@@ -66,6 +68,7 @@ private:
     /// Paints where `distance`, measured from the shape's edge, is negative.
     template <class Distance>
     void Shade(const Rect& bounds, const Brush& brush, Distance distance);
+    void Stamp(const GlyphBitmap& bitmap, Vec2 topLeft, Color color);
     void Blend(int x, int y, Color color, float coverage);
 
     Picture& picture;

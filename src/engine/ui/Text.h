@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextStyle.h"
 
 namespace kerbside {
-
-class TextLayout;
 
 /// UTF-8 text in its object's rectangle. It understands <size=30>, <size=80%>, <color=#rrggbb>, <color=green> and <b>,
 /// each up to its closing tag. Setting `text` costs nothing until it is drawn.
@@ -16,6 +15,8 @@ public:
     TextStyle style;
     /// When off, tags are shown as they are written.
     bool readsTags = true;
+    /// A small square picture, such as a coin, that stands just before a text of one line.
+    TexturePtr emblem;
 
     explicit Text(std::string text = {}, const TextStyle& style = {});
     ~Text() override;

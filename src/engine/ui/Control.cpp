@@ -1,0 +1,16 @@
+#include "engine/ui/Control.h"
+
+namespace kerbside {
+namespace {
+
+constexpr Control::Look pressedLook{.scale = 0.94f, .tint{0.86f, 0.86f, 0.86f, 1}};
+constexpr Control::Look disabledLook{.tint{0.72f, 0.76f, 0.84f, 1}, .greyness = 0.9f};
+
+}  // namespace
+
+Control::Look Control::CurrentLook() const {
+    if (!interactable) return disabledLook;
+    return IsPressed() ? pressedLook : Look();
+}
+
+}  // namespace kerbside
