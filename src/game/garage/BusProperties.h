@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "game/garage/AccessoryType.h"
+#include "game/menu/Paint.h"
 
 namespace kerbside {
 
 class Animator;
-class AudioClip;
 
 /// Sits on every bus. It fits the player's items to the bus and switches its lamps, indicators and wipers.
 /// A bus is dressed in the menu, and keeps that look when it is handed to a level.
@@ -21,11 +21,13 @@ public:
 
     /// The picture of the chosen steering wheel, for the driving controls. Null until a garage has shown a bus.
     static inline TexturePtr steeringImg;
-    static inline std::shared_ptr<AudioClip> hornClip;
+    static inline AudioClipPtr hornClip;
 
     int myIndex = 0;
     MaterialPtr busMat;
     MaterialPtr busCurtain;
+    /// The paint table, for when the bus is in a level and the menu's is gone.
+    std::vector<Paint> paints;
     /// One child for each wheel, which has one child for each tyre design.
     Ref<Object> tyres;
     /// One child for each flag, and for each decal.
@@ -82,6 +84,7 @@ public:
 private:
     void OnEnable() override;
 
+    void SetPaint(const Paint& paint);
     void SelectOptional(AccessoryType type, Object& items, int index, bool notbought) const;
     void Indicate(Object& side, Object& otherSide);
 };

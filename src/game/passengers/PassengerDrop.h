@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace kerbside {
 
-class AudioClip;
 class Passengers;
 
 /// A drop-off stop. It sits on the trigger tagged "DropPassengers". The level is won once everybody has got off.
@@ -18,7 +17,7 @@ public:
     Ref<Object> parkArea;
     /// The path along which people walk away.
     Ref<Object> finalStop;
-    std::shared_ptr<AudioClip> reachedDestination;
+    AudioClipPtr reachedDestination;
 
     /// The bus has arrived.
     void SetBusPose(Object& bus);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace kerbside {
 
-class AudioClip;
 class CharacterMove;
 struct Characters;
 
@@ -23,7 +22,7 @@ public:
     std::vector<Ref<Object>> doorPoses;
     Seconds passengerDropRate = 0.5s;
     /// Spoken when everybody has boarded.
-    std::shared_ptr<AudioClip> departureTime;
+    AudioClipPtr departureTime;
 
     /// In the order in which they sat down.
     std::vector<Ref<CharacterMove>> characterList;
@@ -66,7 +65,7 @@ private:
     void OnUpdate() override;
 
     void UpdateDropping();
-    void TurnGroupAway();
+    void DriveOn();
     void CloseDoors();
     void ReverseDoorPaths();
 
