@@ -46,6 +46,7 @@ void BusProperties::SetPaint(const Paint& paint) {
     busMat->SetColor("_Color", paint.col1);
     busMat->SetColor("_ColOut", paint.col2);
     busMat->SetColor("_ColIn", paint.col3);
+    if (neonMat) neonMat->SetColor("_ColIn", paint.col3);
 }
 
 void BusProperties::SetSpecificColor(int paintIndex) {

@@ -25,6 +25,8 @@ public:
 
     int myIndex = 0;
     MaterialPtr busMat;
+    /// Light strips that take the paint's colours too; null on most buses.
+    MaterialPtr neonMat;
     MaterialPtr busCurtain;
     /// The paint table, for when the bus is in a level and the menu's is gone.
     std::vector<Paint> paints;

@@ -57,7 +57,7 @@ void AroundOpenings(Area whole, std::vector<Area> openings, const std::function<
 void Panels(Coachwork& work, const std::vector<Area>& openings) {
     const Hull& hull = work.hull;
     const BusDesign& design = work.design;
-    // Starting in the middle of the rear would cut the rear window in two, so go half a turn further back.
+    // The round starts at the edge of the rear window, so as not to cut that in two.
     const Span girth{hull.Rear(-design.rearWindowWidth / 2), hull.AllRound().to - design.rearWindowWidth / 2};
     float from = design.shape.height.from;
     for (const BusDesign::Band& band : design.bands) {
@@ -68,7 +68,7 @@ void Panels(Coachwork& work, const std::vector<Area>& openings) {
     hull.Roof(work.body, design.bands.back().surface);
 
     const float ceiling = std::max(design.windows.back().height.to, design.windscreens.back().to) + 0.03f;
-    AroundOpenings({girth, {std::max(design.floor, Hull::wheelRadius + Hull::archRadius), ceiling}}, openings,
+    AroundOpenings({girth, {design.floor, ceiling}}, openings,
                    [&](Area area) { hull.Lining(work.body, area, finish::lining); });
     const Vec3 front = hull.Point(hull.Front(design.shape.halfWidth), ceiling);
     const Vec3 rear = hull.Point(hull.Rear(design.shape.halfWidth), ceiling);

@@ -1,0 +1,64 @@
+#include <cmath>
+
+#include "content/templates/bus/BusAssembly.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/Layers.h"
+
+namespace kerbside {
+namespace {
+
+/// The parking view circles to the front of the bus by its left, where the road leaves the most room.
+void AddSweep(Object& anchor, const BusDesign& design) {
+    constexpr Seconds length = 5.5s;
+    constexpr float lastYaw = 145;
+    // How the camera rig frames this anchor, and how far its turning lags behind the anchor's.
+    constexpr float rigDistance = 16, rigLag = 1;
+
+    const Span body{design.shape.length.from, design.Nose()};
+    const Vec3 middle{0, anchor.LocalPosition().y, body.Middle()};
+    const Vec2 reach{8.0f, body.Length() / 2 + 8};
+    const auto sweep = [=, anchor = Ref<Object>(anchor)](float seconds) {
+        const float t = seconds / length.count();
+        const float yaw = lastYaw * t * t * (3 - 2 * t);
+        const float yawRate = lastYaw * 6 * t * (1 - t) / length.count();
+        // Sliding the anchor along the line of sight brings the camera in to an oval round the bus.
+        const Vec3 sight = Euler(0, yaw, 0) * axis::forward;
+        const float distance = 1 / glm::length(Vec2(sight.x, sight.z) / reach);
+        anchor->SetLocalPosition(middle + sight * (rigDistance - distance));
+        anchor->SetLocalRotation(Euler(0, yaw + yawRate * rigLag, 0));
+    };
+    auto& animator = anchor.Add<Animator>();
+    animator.AddState("rest").Drive([sweep](float) { sweep(0); });
+    animator.AddState("sweep", length).Drive(sweep);
+}
+
+}  // namespace
+
+void AddCameraAnchors(const BusAssembly& assembly) {
+    const BusDesign& design = assembly.design;
+    const float roof = design.shape.height.to;
+    const float rear = design.shape.length.from;
+
+    // The rig stands about 19.5 m behind and 5 m above a chase anchor, so that one lies well ahead of the bus's tail.
+    Object& anchors = assembly.bus.AddChild("Camera Anchors");
+    assembly.properties.camPosition = {
+        anchors.AddChild("Chase", {0, roof - 0.9f, rear + 10.5f}),
+        anchors.AddChild("Interior", design.DriverEyes(), Euler(-5, 0, 0)),
+        anchors.AddChild("Second Chase", {0, roof - 0.4f, rear + 3.5f}),
+        anchors.AddChild("Far", {0, 1.5f, 3}),
+        anchors.AddChild("Parking", {0, roof / 2 - 2.9f, 0}),
+    };
+    AddSweep(*assembly.properties.camPosition.back(), design);
+
+    Object& rearView = assembly.bus.AddChild("Rear View Camera", {0, 2.7f, rear - 0.15f}, Euler(32, 180, 0));
+    rearView.SetActive(false);
+    auto& camera = rearView.Add<Camera>();
+    camera.target = BusProperties::RearViewPicture();
+    camera.fieldOfView = 80;
+    camera.farClip = 80;
+    camera.cullingMask = ~MaskOf(layers::miniMap);
+    assembly.properties.rearViewCam = rearView;
+}
+
+}  // namespace kerbside

@@ -1,0 +1,156 @@
+#include "content/templates/bus/Interior.h"
+
+#include <algorithm>
+
+#include "content/templates/bus/Finishes.h"
+#include "content/templates/people/Figure.h"
+
+namespace kerbside {
+namespace {
+
+constexpr float wall = 1.22f;
+constexpr float benchMiddle = 0.72f;
+constexpr float benchPitch = 0.86f;
+constexpr float wellTop = Hull::wheelRadius + Hull::archRadius;
+constexpr Surface flooring = finish::plastic.Glowing(0.2f);
+constexpr Surface safetyYellow = finish::Plain(palette::yellow);
+
+/// The middles of the two-seat benches on the floor of one deck, from the front.
+std::vector<Vec3> Benches(const BusDesign& design, bool isUpstairs) {
+    const float floor = isUpstairs ? design.upperFloor : design.floor;
+    const float last = design.shape.length.from + design.shape.rearCorner + 0.25f;
+    std::vector<Vec3> benches;
+    for (float z = design.DriverEyes().z - (isUpstairs ? 0 : 1.05f); z > last; z -= benchPitch) {
+        const auto isInTheWay = [z](Span door) { return door.Grown(0.3f).Contains(z); };
+        if (isUpstairs || std::ranges::none_of(design.doors, isInTheWay)) benches.emplace_back(benchMiddle, floor, z);
+        benches.emplace_back(-benchMiddle, floor, z);
+    }
+    return benches;
+}
+
+void Seat(MeshBuilder& mesh, Vec3 place, float width, Color color) {
+    const Surface cloth = finish::Plain(color).Glowing(0.2f);
+    mesh.Block(place + Vec3(0, 0.3f, 0.05f), {width, 0.14f, 0.46f}, cloth);
+    mesh.Block(place + Vec3(0, 0.3f, -0.22f), {width, 0.8f, 0.1f}, cloth);
+}
+
+void Floor(MeshBuilder& mesh, const BusDesign& design) {
+    constexpr float aisle = 0.55f;
+    const HullShape& shape = design.shape;
+    const auto strip = [&](Span across, Span along, float y) {
+        mesh.Panel({across.Middle(), y, along.Middle()}, {across.Length(), along.Length()}, axis::up, flooring);
+    };
+    const Span whole{shape.length.from + 0.06f, shape.length.to - 0.06f};
+    strip({-aisle, aisle}, whole, design.floor);
+    mesh.Box({0, shape.height.from + 0.08f, (whole.from + design.Nose()) / 2},
+             {2 * aisle, 0.2f, design.Nose() - whole.from - 0.7f}, finish::rubber);
+
+    mesh.Mirrored([&] {
+        float from = whole.from + shape.rearCorner * 0.7f;
+        for (const float axle : shape.arches) {
+            const Span well = Span::Around(axle, 2 * Hull::archRadius);
+            strip({aisle, wall}, {from, well.from}, design.floor);
+            strip({aisle, wall}, well, std::max(wellTop, design.floor));
+            from = well.to;
+            if (design.floor >= wellTop) continue;
+            const Span rise{design.floor, wellTop};
+            mesh.Panel({aisle - 0.01f, rise.Middle(), axle}, {well.Length(), rise.Length()}, -axis::right, flooring);
+            for (const float end : {-1.0f, 1.0f}) {
+                mesh.Panel({(aisle + wall) / 2, rise.Middle(), axle + end * Hull::archRadius},
+                           {wall - aisle, rise.Length()}, axis::forward * end, flooring);
+            }
+        }
+        strip({aisle, wall}, {from, whole.to - shape.frontCorner * 0.7f}, design.floor);
+    });
+}
+
+void Doorway(MeshBuilder& mesh, const BusDesign& design, Span door) {
+    const Span rise{design.shape.height.from, design.floor};
+    const float edge = wall - 0.03f;
+    mesh.Panel({edge, rise.Middle(), door.Middle()}, {door.Length(), rise.Length()}, axis::right, finish::rubber);
+    for (const float y : {rise.Middle(), rise.to}) {
+        mesh.Box({edge - 0.03f, y, door.Middle()}, {0.08f, 0.04f, door.Length()}, safetyYellow);
+    }
+    const Vec3 pole{0.85f, design.floor, door.from - 0.05f};
+    mesh.Beam(pole, {pole.x, design.DoorHeight().to, pole.z}, 0.035f, safetyYellow);
+}
+
+void Dial(MeshBuilder& mesh, Vec2 at, float radius, float needle) {
+    const Vec3 facing = -axis::forward;
+    mesh.Disc({at, -0.004f}, radius, facing, finish::chrome);
+    mesh.Disc({at, -0.008f}, radius * 0.86f, facing, finish::Plain(palette::cream).Glowing());
+    mesh.At({{at, -0.012f}, Euler(0, 0, needle)}, [&] {
+        mesh.Panel({0, radius * 0.3f, 0}, {0.007f, radius * 0.9f}, facing, finish::Plain(palette::red));
+    });
+}
+
+void Cab(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
+    const Vec3 eyes = design.DriverEyes();
+    const Vec3 seat{eyes.x, eyes.y - Figure::seatedEyeHeight, eyes.z - 0.02f};
+    Seat(mesh, seat, 0.52f, palette::charcoal);
+    mesh.At({seat}, [&] { Figure::Driver(seed).ModelDriving(mesh); });
+
+    mesh.RoundedBox({0, eyes.y - 0.88f, eyes.z + 0.93f}, {2.05f, 0.66f, 0.34f}, 0.08f, finish::plastic);
+    mesh.At({eyes + Vec3(0, -0.47f, 0.86f), Euler(22, 0, 0)}, [&] {
+        mesh.RoundedBox({0.17f, -0.03f, 0.07f}, {1.0f, 0.27f, 0.14f}, 0.04f, finish::rubber);
+        Dial(mesh, {-0.09f, 0}, 0.075f, 50);
+        Dial(mesh, {0.09f, 0}, 0.075f, 15);
+        mesh.Panel({0.45f, 0.02f, -0.004f}, {0.26f, 0.1f}, -axis::forward, finish::Plain(palette::teal).Glowing(0.4f));
+        for (int button = 0; button < 4; ++button) {
+            mesh.Panel({0.345f + 0.07f * button, -0.075f, -0.004f}, {0.045f, 0.035f}, -axis::forward,
+                       finish::Plain(palette::accents[button]));
+        }
+    });
+    const Pose wheel = SteeringWheelPose(design);
+    mesh.Beam(wheel.position, wheel * Vec3(0, 0, 0.4f), 0.07f, finish::rubber);
+}
+
+void UpperDeck(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
+    const Span length = design.shape.length.Grown(-0.12f);
+    mesh.Box({0, design.upperFloor - 0.03f, length.Middle()}, {2 * wall - 0.06f, 0.06f, length.Length()}, finish::lining);
+    const std::vector<Vec3> benches = Benches(design, true);
+    for (std::size_t index = 0; index < benches.size(); ++index) {
+        Seat(mesh, benches[index], 0.86f, design.upholstery);
+        const bool hasSightseer = index % 5 == 0;
+        if (hasSightseer) mesh.At({benches[index]}, [&] { Figure(seed + index).ModelSeated(mesh); });
+    }
+}
+
+}  // namespace
+
+std::vector<Vec3> SeatPlaces(const BusDesign& design) {
+    std::vector<Vec3> places;
+    // The window seats go first.
+    for (const float fromMiddle : {0.93f, 0.5f}) {
+        for (const Vec3 bench : Benches(design, false)) {
+            places.emplace_back(bench.x > 0 ? fromMiddle : -fromMiddle, bench.y, bench.z);
+        }
+    }
+    return places;
+}
+
+MeshPtr ModelInterior(const BusDesign& design, std::uint64_t seed) {
+    MeshBuilder mesh;
+    Floor(mesh, design);
+    for (const Span door : design.doors) Doorway(mesh, design, door);
+    for (const Vec3 bench : Benches(design, false)) Seat(mesh, bench, 0.86f, design.upholstery);
+    Cab(mesh, design, seed);
+    if (design.upperFloor > 0) UpperDeck(mesh, design, seed);
+    return mesh.Build();
+}
+
+Pose SteeringWheelPose(const BusDesign& design) {
+    return {design.DriverEyes() + Vec3(0, -0.46f, 0.56f), Euler(52, 0, 0)};
+}
+
+MeshPtr ModelSteeringWheel() {
+    constexpr float radius = 0.21f;
+    MeshBuilder mesh;
+    mesh.Torus(Vec3(0), axis::forward, radius, 0.02f, finish::black, 16);
+    for (const Vec3 spoke : {axis::right, -axis::right, -axis::up}) {
+        mesh.Beam({0, 0, 0.03f}, spoke * radius, 0.03f, finish::steel);
+    }
+    return mesh.Disc(Vec3(0), 0.06f, -axis::forward, finish::black, 8).Build();
+}
+
+}  // namespace kerbside
