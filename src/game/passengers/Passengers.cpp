@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
 #include "game/camera/Orbit.h"
 #include "game/garage/BusProperties.h"
 #include "game/level/GameManager.h"
@@ -43,6 +44,18 @@ void WinLevel() {
 
 Passengers& Passengers::OfPlayer() {
     return *GlobalManager::Instance()->Player()->Get<Passengers>();
+}
+
+void Passengers::OnCreate() {
+    Scenes::Get().loaded.Connect(*this, &Passengers::StartEmpty);
+}
+
+// The bus outlives its level, so a restart would otherwise leave it fuller each time, or in the middle of a stop.
+void Passengers::StartEmpty() {
+    CancelScheduled();
+    passengersBoarding = passengersDropping = passengersSitting = false;
+    if (doorPathsLeadOut) ReverseDoorPaths();
+    DestroyPassengers();
 }
 
 void Passengers::OnStart() {
@@ -141,6 +154,7 @@ void Passengers::ReversePath(Object& path) {
 
 void Passengers::ReverseDoorPaths() {
     for (const Ref<Object>& path : doorPoses) ReversePath(*path);
+    doorPathsLeadOut = !doorPathsLeadOut;
 }
 
 void Passengers::SitDown() {

@@ -61,9 +61,11 @@ public:
     void FinalizeDropping();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
+    void StartEmpty();
     void UpdateDropping();
     void DriveOn();
     void CloseDoors();
@@ -71,6 +73,7 @@ private:
 
     /// Until the next passenger gets off.
     Seconds timer = 0s;
+    bool doorPathsLeadOut = false;
 };
 
 }  // namespace kerbside

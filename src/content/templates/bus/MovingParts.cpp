@@ -79,8 +79,6 @@ void AddDoors(const BusAssembly& assembly) {
     }
     animator.GoOnTrigger("doorOpen", "opening");
     animator.GoOnTrigger("doorClose", "closing", "opening");
-    // Uses up a trigger left over from the end of the last level, which would shut the doors at the next stop.
-    animator.GoOnTrigger("doorClose", "closed", "closed");
     animator.GoAtEnd("closing", "closed");
     assembly.properties.doorAnim = animator;
 }
