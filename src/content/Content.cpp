@@ -1,0 +1,30 @@
+#include "content/Content.h"
+
+#include "content/templates/SoundPlayer.h"
+#include "engine/core/Catalog.h"
+#include "engine/core/Scenes.h"
+#include "game/sound/AudioManager.h"
+
+namespace kerbside {
+namespace {
+
+// The game relies on this order: the menu is at index 2, and the play scenes follow it.
+void RegisterScenes() {
+    Scenes::Register("Splash", [] {});
+    Scenes::Register("QuitScene", [] {});
+    Scenes::Register("MainMenu", [] {});
+}
+
+void RegisterAssets() {
+    Catalog::Register<Template>(AudioManager::templatePath, [] { return BuildSoundPlayer; });
+    Catalog::Register<AudioClips>(AudioClips::path, MakeAudioClips);
+}
+
+}  // namespace
+
+void RegisterContent() {
+    RegisterScenes();
+    RegisterAssets();
+}
+
+}  // namespace kerbside

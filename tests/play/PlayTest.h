@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Scenes.h"
+#include "platform/Preferences.h"
+#include "playtest/Player.h"
+#include "support/TemporaryFolder.h"
+
+namespace kerbside {
+
+/// Plays the whole game on a data folder of its own.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest();
+
+    /// Launches the game in a new process, plays it and quits in good order; a second call is a relaunch.
+    /// The test fails if the player gets stuck or anything is left in the error log.
+    void Launch(const std::function<void(Player&)>& play);
+
+    /// Sets what the remote configuration will deliver: a flat JSON object.
+    void SetRemoteConfig(std::string_view json) const;
+    /// The names of the analytics events of every launch so far, in order.
+    std::vector<std::string> EventNames() const;
+
+    TemporaryFolder folder;
+    PlayerOptions options;
+};
+
+}  // namespace kerbside
