@@ -18,12 +18,13 @@ class JsonReader {
 public:
     /// Throws when the text is malformed, is not an object, or is unreasonably long or deeply nested.
     static JsonReader Parse(std::string_view text);
+    /// False for a text that is too long or too deeply nested to be worth parsing.
+    static bool IsWithinLimits(std::string_view text);
 
     template <class T>
     void Read(std::string_view field, T& value) const {
         if (Gives(field)) Fill(object[field], value);
     }
-    const Table& Object() const { return object; }
 
 private:
     explicit JsonReader(Table object);

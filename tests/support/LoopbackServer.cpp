@@ -1,0 +1,71 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include "engine/core/Log.h"
+
+namespace kerbside {
+
+struct LoopbackServer::State {
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests.push_back({request.method,
+                            request.path,
+                            {request.headers.begin(), request.headers.end()},
+                            {request.params.begin(), request.params.end()}});
+        const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{.status = 404};
+        if (answer.hangs) closing.wait(lock, [this] { return isClosing; });
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+
+    std::mutex mutex;
+    std::condition_variable closing;
+    bool isClosing = false;
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+    // A proxy of the machine's must not be asked for this server.
+    setenv("no_proxy", "127.0.0.1", 1);
+    const auto handle = std::bind_front(&State::Handle, state.get());
+    state->server.Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
+    state->port = state->server.bind_to_any_port("127.0.0.1");
+    if (state->port < 0) Fail("Cannot listen on the loopback interface");
+    state->listener = std::thread([this] { state->server.listen_after_bind(); });
+    // A server that is not running yet would ignore being stopped.
+    while (!state->server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::scoped_lock lock(state->mutex);
+        state->isClosing = true;
+    }
+    state->closing.notify_all();
+    state->server.stop();
+    state->listener.join();
+}
+
+std::string LoopbackServer::Serve(const std::string& path, Answer answer) {
+    const std::scoped_lock lock(state->mutex);
+    state->answers[path] = std::move(answer);
+    return Url(path);
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", state->port, path);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+    const std::scoped_lock lock(state->mutex);
+    return state->requests;
+}
+
+}  // namespace kerbside
