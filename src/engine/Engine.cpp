@@ -46,6 +46,19 @@ struct Engine::Systems {
         lock.unlock();
         for (const auto& action : actions) Guarded(action);
     }
+
+    void Simulate() {
+        world.RunStarts();
+        while (time.TakePhysicsStep()) {
+            physics.BeginStep();
+            world.RunPhysicsSteps();
+            physics.Step();
+        }
+        physics.Interpolate(time.StepFraction());
+        world.RunUpdates();
+        scheduler.RunDue();
+        world.RunLateUpdates();
+    }
 };
 
 Engine::Engine(std::unique_ptr<Clock> clock, std::uint64_t seed)
@@ -60,27 +73,18 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
     Systems& run = *systems;
-    run.time.BeginFrame();
-    run.scenes.AdvanceLoads();
+    run.time.BeginFrame(run.isSuspended);
+    if (!run.isSuspended) run.scenes.AdvanceLoads();
     run.input.BeginFrame();
     run.interface.DispatchTouches();
     run.RunPosted();
     frameBegan.Raise();
 
-    run.world.RunStarts();
-    while (run.time.TakePhysicsStep()) {
-        run.physics.BeginStep();
-        run.world.RunPhysicsSteps();
-        run.physics.Step();
-    }
-    run.physics.Interpolate(run.time.StepFraction());
-    run.world.RunUpdates();
-    run.scheduler.RunDue();
-    run.world.RunLateUpdates();
+    if (!run.isSuspended) run.Simulate();
     run.audio.Update(run.time.realDelta, run.isSuspended);
-
     drawing.Raise();
-    run.scheduler.RunEndOfFrame();
+
+    if (!run.isSuspended) run.scheduler.RunEndOfFrame();
     run.world.DestroyDoomed();
     frameEnded.Raise();
 }

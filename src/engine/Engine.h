@@ -30,6 +30,7 @@ public:
     void Post(std::function<void()> action);
 
     /// Tell the components, unless nothing changes. Suspending takes the focus first, and resuming gives it back last.
+    /// While suspended no component runs and scaled time stands still; only input, `frameBegan` and drawing go on.
     void SetSuspended(bool suspended);
     void SetFocused(bool focused);
     bool IsSuspended() const;

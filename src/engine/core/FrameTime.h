@@ -11,7 +11,7 @@ namespace kerbside {
 struct FrameTime : Current<FrameTime> {
     explicit FrameTime(std::unique_ptr<Clock> clock) : clock(std::move(clock)) {}
 
-    void BeginFrame();
+    void BeginFrame(bool isSuspended);
     /// Takes one physics step out of the time that is owed, if there is enough.
     bool TakePhysicsStep();
     /// How far this frame lies between the last physics step and the next, from 0 to 1.

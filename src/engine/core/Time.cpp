@@ -6,11 +6,11 @@
 
 namespace kerbside {
 
-void FrameTime::BeginFrame() {
+void FrameTime::BeginFrame(bool isSuspended) {
     // After a stall the game slows down for a frame rather than leaping ahead.
     constexpr double longestFrame = 0.1;
     const double real = clock->Tick();
-    const double scaled = std::min(real, longestFrame) * scale;
+    const double scaled = isSuspended ? 0 : std::min(real, longestFrame) * scale;
     realNow += real;
     now += scaled;
     unstepped += scaled;
