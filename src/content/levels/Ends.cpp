@@ -1,0 +1,180 @@
+#include "content/levels/Ends.h"
+
+#include "content/kit/Palette.h"
+#include "content/kit/street/Buildings.h"
+#include "content/kit/street/Furniture.h"
+#include "content/kit/street/Markers.h"
+#include "content/kit/street/ParkedVehicles.h"
+#include "content/levels/Features.h"
+#include "content/levels/LevelSite.h"
+#include "content/templates/people/Stops.h"
+
+namespace kerbside {
+namespace {
+
+using markers::bayLength;
+
+constexpr float leadIn = 36;
+constexpr float runOut = 80;
+/// How far along the run-out a bay at the kerb lies.
+constexpr float kerbBayDistance = 28;
+/// The camera circles a parked bus inside a square of this size.
+constexpr float parkingView = 36;
+constexpr float approachSpeed = 6;
+/// Bays narrower than these have cones, and then concrete, down their sides.
+constexpr float conedGap = 4.7f, walledGap = 4.1f;
+
+/// A bus station's yard, measured from its entrance, and the way from the right-hand lane there to the middle of the
+/// bay.
+struct Yard {
+    float left, right, depth;
+    std::string_view way;
+    /// How far the bus then backs up.
+    float backing = 0;
+
+    Rect Room() const { return {{-left - 8, 1}, {right + 8, depth + 8}}; }
+};
+
+const Yard* YardOf(Finish finish) {
+    static const std::map<Finish, Yard> yards{
+        {Finish::ahead, {20, 26, 44, "S4 R20/22 L20/22 S17"}},
+        {Finish::left, {35, 17, 42, "S10 L90/12 S17"}},
+        {Finish::right, {15, 39, 42, "S11 R90/11 S17"}},
+        {Finish::reverse, {31, 21, 42, "S10 L90/12 S12", 34}},
+    };
+    return yards.contains(finish) ? &yards.at(finish) : nullptr;
+}
+
+/// A reverse start is this yard's finish played backwards, with the way out ending in the other lane.
+constexpr Yard startYard{27, 21, 42, "S10 L90/12 S4", 30};
+
+void LineBay(LevelSite& site, const Pose& bay) {
+    const float gap = site.record.gap;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -3; z <= bayLength / 2; z += 3) {
+            const Pose spot = Moved(bay, {side * (gap / 2 + 0.3f), 0, z});
+            if (gap < walledGap) {
+                site.scenery.Place(spot, models::ConcreteBlock);
+            } else if (gap < conedGap) {
+                markers::AddLooseCone(site.level, spot.position);
+            }
+        }
+    }
+}
+
+/// Adds the bay, and the last of the route: `way`, which ends in its middle, and on through its trigger.
+void AddBay(LevelSite& site, Route::Leg& leg, const Path& way) {
+    const float mouth = way.Length() - bayLength / 2;
+    leg.Add(way.Slice(0, mouth).Points(), approachSpeed);
+    leg.Add(way.Slice(mouth, mouth + bayLength).Points(), Route::manoeuvringSpeed);
+    markers::AddParkingBay(site.level, way.End(), site.record.gap, way.Slice(0, mouth + 2).Points());
+    LineBay(site, way.End());
+    site.town.KeepLow(way.End(), Vec2(parkingView));
+    site.scenery.AddLightPool(way.End().position, 12);
+}
+
+/// The other bays of the row, as far as the yard has room, and the station behind them.
+void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay) {
+    constexpr float pitch = 4;
+    Scenery& scenery = site.scenery;
+    const Rect inside{{3 - yard.left, 8}, {yard.right - 3, yard.depth - 3}};
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int place = 0;; ++place) {
+            const Pose spot = Moved(bay, {side * (site.record.gap / 2 + 0.7f + (place + 0.5f) * pitch), 0, 0});
+            const Vec3 local = glm::inverse(entrance.rotation) * (spot.position - entrance.position);
+            if (!inside.Contains({local.x, local.z})) break;
+            for (const float edge : {-pitch / 2, pitch / 2}) {
+                roads::PaintPatch(scenery, Moved(spot, {edge, 0, 0}), {0.16f, bayLength}, palette::marking);
+            }
+            // A coach next door would hide the parked bus from the camera.
+            if (scenery.random.Chance(0.8f)) scenery.Place(spot, place == 0 ? models::Car : models::Coach);
+        }
+    }
+    constexpr Vec2 size{30, 13};
+    const Pose station = Turned(Moved(bay, {0, 0, (parkingView + size.y) / 2}), 180);
+    if (!site.town.IsFree(station, size)) return;
+    site.town.Claim(Moved(station, {0, 0, 3}), size + Vec2(0, 6));
+    scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+}
+
+/// The way back along the end of `way`, looking the way that the bus then moves.
+Path Backing(const Path& way, float distance) {
+    return Path(Turned(way.End(), 180)).Straight(distance);
+}
+
+void FinishInYard(LevelSite& site, Route& route, const Yard& yard) {
+    const Pose entrance = site.record.course.path.End();
+    site.town.AddYard(entrance, yard.left, yard.right, yard.depth);
+    Path way = Path::Parse(yard.way, Moved(entrance, {roads::laneOffset, 0, 0}));
+    site.town.KeepChaseViewClear(way);
+    site.scenery.AddLightPool(entrance * Vec3(0, 0, yard.depth / 2), 20);
+    if (yard.backing > 0) {
+        route.legs.back().Add(way.Points(), approachSpeed);
+        markers::AddArrows(site.level, way.Slice(0, way.Length() - 14).Points());
+        way = Backing(way, yard.backing);
+        route.legs.push_back({.reverse = true});
+    }
+    AddBay(site, route.legs.back(), way);
+    AddStation(site, yard, entrance, way.End());
+}
+
+void FinishInStreet(LevelSite& site, Route::Leg& leg) {
+    const Path street = Path(site.record.course.path.End()).Straight(runOut);
+    site.town.AddStreet(street);
+    site.town.AddDeadEnd(street.End());
+    if (site.record.finish == Finish::kerb) {
+        return AddBay(site, leg, street.Slice(0, kerbBayDistance).Shifted(roads::laneOffset));
+    }
+    const Pose stop = ReserveStop(site, street, kerbBayDistance);
+    AddDropOffStop(site.level, stop, {.kerbDistance = stopKerbDistance, .seed = site.record.seed});
+    const std::vector<Vec3> way = Path(stop).Slice(-kerbBayDistance + 4, bayLength).Points();
+    leg.Add(way, approachSpeed);
+    markers::AddArrows(site.level, Path(stop).Slice(-kerbBayDistance, -bayLength / 2).Points());
+}
+
+void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
+    site.town.AddYard(entrance, startYard.left, startYard.right, startYard.depth);
+    const Path wayIn = Path::Parse(startYard.way, Moved(entrance, {-roads::laneOffset, 0, 0}));
+    const Path backing = Backing(wayIn, startYard.backing);
+    const Pose bay = backing.End();
+    markers::AddStartingPoint(site.level, bay);
+    AddStation(site, startYard, entrance, bay);
+
+    route.legs.push_back({.reverse = true});
+    route.legs.back().Add(backing.Reversed().Points(), approachSpeed);
+    markers::AddArrows(site.level, backing.Reversed().Slice(bayLength / 2, startYard.backing - 8).Points());
+    const Path wayOut = wayIn.Reversed();
+    route.legs.emplace_back().Add(wayOut.Points());
+    markers::AddArrows(site.level, wayOut.Slice(8, wayOut.Length()).Points());
+    site.town.KeepChaseViewClear(wayOut);
+}
+
+}  // namespace
+
+Rect RoomForStart(const LevelRecord& record) {
+    return record.startsInReverse ? startYard.Room() : Rect{{-12, 1}, {12, leadIn + 8}};
+}
+
+Rect RoomForFinish(const LevelRecord& record) {
+    const Yard* yard = YardOf(record.finish);
+    return yard ? yard->Room() : Rect{{-12, 1}, {12, runOut + 8}};
+}
+
+void BuildStart(LevelSite& site, Route& route) {
+    const Path& course = site.record.course.path;
+    const Pose outwards = Turned(course.At(0), 180);
+    if (site.record.startsInReverse) return StartInYard(site, route, outwards);
+
+    const Path street = Path(outwards).Straight(leadIn);
+    site.town.AddStreet(street);
+    site.town.AddDeadEnd(street.End());
+    markers::AddStartingPoint(site.level, course.At(0, roads::laneOffset));
+    route.legs.emplace_back();
+}
+
+void BuildFinish(LevelSite& site, Route& route) {
+    if (const Yard* yard = YardOf(site.record.finish)) return FinishInYard(site, route, *yard);
+    FinishInStreet(site, route.legs.back());
+}
+
+}  // namespace kerbside

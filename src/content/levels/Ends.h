@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/kit/street/Route.h"
+
+// The two ends of a street level. Each closes the road there and adds its share of the route.
+
+namespace kerbside {
+
+struct LevelRecord;
+struct LevelSite;
+
+/// The land (x and z) that each needs, as seen looking out of that end of the course.
+Rect RoomForStart(const LevelRecord& record);
+Rect RoomForFinish(const LevelRecord& record);
+
+/// Leaves the route with a forward leg that has reached the beginning of the course.
+void BuildStart(LevelSite& site, Route& route);
+void BuildFinish(LevelSite& site, Route& route);
+
+}  // namespace kerbside
