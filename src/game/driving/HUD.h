@@ -2,31 +2,36 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
 namespace kerbside {
 
 class Animator;
-class AudioClip;
 class Image;
 class Text;
 
 /// The panel that is up while the player drives. It answers the buttons on it, the radio's among them.
 class HUD : public Component {
 public:
+    /// Coins for starting the engine with its button, and for fastening the seat belt.
+    static constexpr int engineGift = 20;
+    static constexpr int seatBeltGift = 10;
+    static constexpr Color giftColor{0, 1, 0, 1};
+
     static inline Ref<HUD> instance;
 
     /// The drive and reverse marks of the gear button.
     Ref<Object> blac_spot_D, blac_spot_R;
     Ref<Object> startEngine;
     Ref<Object> seatBelt, seatBeltNotification;
-    /// The lamps, wipers and radio, which the traffic and offroad modes have.
+    /// The lamps and wipers, and the indicators, which the traffic and offroad modes have.
     Ref<Object> additionalControls, GroupsBtns;
     Ref<Object> DamageButton;
     Ref<Text> levelNum;
 
-    std::vector<std::shared_ptr<AudioClip>> songs;
+    std::vector<AudioClipPtr> songs;
     /// The first child of its first child is the text that names the song.
     Ref<Object> MusicTray;
     Ref<Image> MusicPlayBtnImage;

@@ -2,30 +2,31 @@
 
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "game/level/PlayOrder.h"
 
 namespace kerbside {
 
-class AudioClip;
 class AudioSource;
 class CarController;
-class EventTrigger;
+class PointerEvents;
 class RigidBody;
 struct Sky;
-enum class PointerEventType;
 
 /// The controller of a play scene. It takes the bus from the holder, readies it and the weather, and owns the ways in
 /// which a drive ends: pause, fail, complete, and what follows each.
 class GameManager : public Component {
 public:
+    enum class PointerEventType { Down, Up };
+
     static inline Ref<GameManager> instance;
     /// Where the respawn button puts the bus.
     static inline Ref<Object> currentCheckPoint;
 
     Ref<AudioSource> reverse_sound;
-    std::shared_ptr<AudioClip> ambienceSound;
+    AudioClipPtr ambienceSound;
     Template snowTemplate, rainTemplate;
     /// The complete panel's.
     Ref<Object> NextBtn;
@@ -82,7 +83,7 @@ public:
     static void EndTryOnceRide();
 
     /// Makes a pointer event on a control switch an object's animator on or off.
-    static void AddPointerEvent(EventTrigger& Btn, PointerEventType EventType, Object& animated, bool state);
+    static void AddPointerEvent(PointerEvents& Btn, PointerEventType EventType, Object& animated, bool state);
 
 private:
     int Order() const override { return playOrder::game; }
@@ -94,6 +95,7 @@ private:
     void StartSound();
     void StartWeather();
     Object& SpawnWeather(const Template& weather);
+    void ReadAdSwitches();
     void CanShowFSNOnThisLevel();
     void MuteForPause(bool muted);
     void ShowCompleteAds();

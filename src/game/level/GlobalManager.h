@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Singleton.h"
 
 namespace kerbside {
@@ -7,6 +8,8 @@ namespace kerbside {
 /// Holds the player's bus across scene loads. It lives for the whole run.
 class GlobalManager : public Singleton<GlobalManager> {
 public:
+    AudioMixer& mainMixer = Audio::MainMixer();
+
     /// Never empty: the holder is created when there is none.
     static Ref<GlobalManager> Instance();
 

@@ -5,7 +5,6 @@
 namespace kerbside {
 
 class Button;
-class Camera;
 class WinPanel;
 
 /// Holds the pause, fail and complete panels, and answers their buttons. It sits on their canvas.
@@ -22,7 +21,6 @@ public:
     /// The hand that points a new player to the Next button.
     Ref<Object> nextHandAnim;
     Ref<WinPanel> win;
-    Ref<Camera> uiCamera;
     /// The ad-revenue context already has the next level's number.
     bool AdEventSend = false;
 

@@ -9,7 +9,6 @@
 
 namespace kerbside {
 
-class Camera;
 class Text;
 
 /// The in-play interface around the HUD: coins, lives, the crash effects, the way of steering and the back key.
@@ -44,7 +43,6 @@ public:
     Ref<Object> coinsEffect;
     /// A flying coin text, switched off.
     Template coinsMove;
-    Ref<Camera> uiCam;
     /// The badges that mark a button as leading to an ad. The first is the pause button's.
     std::vector<Ref<Object>> AdTags;
 
@@ -53,12 +51,13 @@ public:
     /// The buttons that switch to the wheel and to the arrows. They share a parent.
     Ref<Object> steeringcontrl_button, buttonscontrol_btn;
     Ref<Object> GasTransform, BreakTransform, SteeringTransform, ArrowLeftTransform, ArrowRightTransform;
+    Ref<Object> gearLever, hornMount;
 
     void UpdateCash();
     /// Sends a text flying from a point of the screen to the coin counter.
-    void TurnOnCoins(Vec2 position, std::string txtContent, Color textColor, float speed);
+    void TurnOnCoins(Vec2 position, std::string txtContent, Color textColor, float speed = 0.5f);
     void RestoreLives();
-    /// Finds the interface camera and the HUD.
+    /// Finds the HUD.
     void Delaycamactive();
     void ReSpawn();
     void Back();

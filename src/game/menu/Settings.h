@@ -9,6 +9,8 @@ class Settings : public Component {
 public:
     /// The steering control is on the left of the screen.
     static inline bool isLeft = true;
+    /// The HUD shows the frame rate.
+    static inline bool IsCounterOn = false;
 
     // The looks that show each setting.
     Ref<Object> soundOn, musicOn;

@@ -39,6 +39,11 @@ void HideBanners() {
     AdsManager::Instance()->HideBanners();
 }
 
+void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd) {
+    SetContext(AdType::Interstitial, screen);
+    AdsManager::Instance()->ShowInterstitial(InterstitialType::interstitial, timeScale, afterAd);
+}
+
 bool OfferInterstitial(InterstitialType type, ScreenName screen, const AdsManager::AfterAd& afterAd) {
     SetContext(AdType::Interstitial, screen);
     if (!AdsManager::Instance()->IsInterstitialLoaded(type)) return false;

@@ -26,6 +26,8 @@ void ShowSmallBanner(ScreenName screen, AdPosition position = AdPosition::TopCen
 void ShowLargeBanner(ScreenName screen, bool hideCross = false);
 void HideBanners();
 
+/// Asks for the ordinary interstitial without checking for one. The time scale ends at `timeScale` either way.
+void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd = {});
 /// Shows an interstitial of that type only if one is loaded, leaving the time scale at 1; says whether it did.
 bool OfferInterstitial(InterstitialType type, ScreenName screen, const AdsManager::AfterAd& afterAd = {});
 /// Shows a reward video only if one is loaded; says whether it did.

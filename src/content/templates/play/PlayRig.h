@@ -18,7 +18,8 @@ struct PlayRigOptions {
 
 /// The pieces of a play scene that its builder may want to fill or extend.
 struct PlayRig {
-    /// The parent of everything below. A scene that has work to do before the drive can switch it off until then.
+    /// The parent of everything but the performance tier. A scene that has work to do before the drive can switch it
+    /// off until then.
     Ref<Object> root;
     Ref<GameManager> game;
     Ref<LevelManager> placer;
@@ -28,8 +29,9 @@ struct PlayRig {
     Ref<UIManager> ui;
     Ref<HUD> hud;
     Ref<PanelManager> panels;
-    /// Empty rectangles that the HUD keeps free.
+    /// An empty rectangle that the HUD keeps free.
     Ref<Object> miniMapSlot;
+    /// Another, which is the HUD's `DamageButton` and so shows only while the bus can be damaged.
     Ref<Object> damageSlot;
 };
 

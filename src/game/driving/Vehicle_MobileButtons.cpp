@@ -1,0 +1,37 @@
+#include "game/driving/Vehicle_MobileButtons.h"
+
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/SteeringWheel.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "game/driving/Vehicle_UIController.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/Settings.h"
+#include "services/remote_config/RemoteConfigManager_Firebase.h"
+
+namespace kerbside {
+
+float Vehicle_MobileButtons::GetInput(Ref<Vehicle_UIController> button) {
+    return button ? button->input : 0;
+}
+
+void Vehicle_MobileButtons::OnEnable() {
+    if (Settings::IsCounterOn) FPSCounter->SetActive(true);
+    Bus_Repair = MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair);
+}
+
+void Vehicle_MobileButtons::OnUpdate() {
+    if (VehicleSettings::Instance().controllerType != VehicleSettings::ControllerType::Mobile) return;
+    gasInput = GetInput(gasButton);
+    brakeInput = GetInput(handbrakeButton);
+    leftInput = GetInput(leftButton);
+    rightInput = GetInput(rightButton);
+    if (steeringWheel) steeringWheelInput = steeringWheel->Input();
+
+    if (!carController) return;
+    carController->gasInput = gasInput;
+    carController->brakeInput = brakeInput;
+    carController->steerInput = rightInput - leftInput + steeringWheelInput;
+    carController->handbrakeInput = handbrakeInput;
+}
+
+}  // namespace kerbside
