@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/templates/SoundPlayer.h"
+#include "content/templates/bus/Bus.h"
+#include "content/templates/people/People.h"
 #include "engine/core/Catalog.h"
 #include "engine/core/Scenes.h"
 #include "game/sound/AudioManager.h"
@@ -18,6 +20,8 @@ void RegisterScenes() {
 void RegisterAssets() {
     Catalog::Register<Template>(AudioManager::templatePath, [] { return BuildSoundPlayer; });
     Catalog::Register<AudioClips>(AudioClips::path, MakeAudioClips);
+    Catalog::Register<Template>("Bus", [] { return [](Object& bus) { BuildBus(bus, 0); }; });
+    Catalog::Register<Characters>(Characters::path, MakeCharacters);
 }
 
 }  // namespace
