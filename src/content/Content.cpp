@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/menu/MenuScene.h"
+#include "content/scenes/shell/ShellScenes.h"
 #include "content/templates/SoundPlayer.h"
 #include "content/templates/bus/Bus.h"
 #include "content/templates/people/People.h"
@@ -12,9 +14,9 @@ namespace {
 
 // The game relies on this order: the menu is at index 2, and the play scenes follow it.
 void RegisterScenes() {
-    Scenes::Register("Splash", [] {});
-    Scenes::Register("QuitScene", [] {});
-    Scenes::Register("MainMenu", [] {});
+    Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("QuitScene", BuildQuitScene);
+    Scenes::Register("MainMenu", BuildMenuScene);
 }
 
 void RegisterAssets() {

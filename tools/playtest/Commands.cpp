@@ -4,9 +4,11 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumName.h"
 #include "engine/core/Scenes.h"
 #include "engine/vehicle/CarController.h"
 #include "platform/Preferences.h"
+#include "playtest/LevelStart.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 
@@ -97,6 +99,13 @@ void Release(Call& call) {
     call.player.RunFrame();
 }
 
+void OpenLevel(Call& call) {
+    const auto [name, number] = SplitFirstWord(Required(call.argument));
+    const std::optional<Modes> mode = ParseEnum<Modes>(name);
+    if (!mode) Fail("there is no mode \"{}\"", name);
+    StartLevel(call.player, *mode, InfoOf(*mode).IsBuilt() ? 0 : ParseNumber<int>(number));
+}
+
 void PlayAtRandom(Call& call) {
     Monkey monkey(call.player, Random::Shared().Int(0, std::numeric_limits<int>::max()));
     monkey.Play(ParseNumber<int>(call.argument));
@@ -118,6 +127,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"online", [](Call& call) { call.player.SetOnline(true); }},
     {"offline", [](Call& call) { call.player.SetOnline(false); }},
     {"pref", StorePreference},
+    {"level", OpenLevel},
     {"monkey", PlayAtRandom},
     {"shot", [](Call& call) { call.player.Look().SavePng(Required(call.argument)); }},
 };

@@ -126,8 +126,6 @@ public:
 
     /// Starts the level that the cursor names, after offering the tutorial if it is the player's first.
     void StartLevel();
-    /// Takes the shown bus out of the garage, to travel to the next scene.
-    void HandOverBus();
     /// Raises the loading screen, and goes on after any interstitial.
     void GameStart();
     /// Loads the level's scene.
@@ -145,6 +143,8 @@ private:
     void StartMusic();
     void OpenFirstPanel();
     void OpenGarage();
+    /// Takes the shown bus out of the garage, to travel to the next scene.
+    void HandOverBus();
 
     MenuBack back{*this};
 };

@@ -1,0 +1,79 @@
+#include "content/kit/Skies.h"
+#include "content/kit/Sounds.h"
+#include "content/scenes/menu/DepotYard.h"
+#include "content/scenes/menu/MenuParts.h"
+#include "content/templates/bus/Bus.h"
+#include "engine/render/Camera.h"
+#include "game/garage/Garage.h"
+#include "game/garage/GarageCamera.h"
+
+namespace kerbside {
+namespace {
+
+/// What the camera circles.
+const Vec3 middleOfBus{0, 1.7f, 0};
+
+Garage& AddGarage() {
+    Object& buses = Object::Create("Garage");
+    Garage& garage = buses.Add<Garage>();
+    for (int index = 0; index < busCount; ++index) {
+        Object& bus = buses.AddChild("Bus");
+        BuildBus(bus, index);
+        bus.SetActive(false);
+        garage.prices.push_back(BusRecords().at(index).price);
+    }
+    garage.curtains = CurtainTextures();
+    garage.steerings = SteeringPictures();
+    garage.hornClips = sounds::Horns();
+    return garage;
+}
+
+void AddViewpoint(Object& parent, std::string name, Vec3 position, Vec3 subject) {
+    parent.AddChild(std::move(name), position, LookRotation(subject - position));
+}
+
+Object& AddViewpoints() {
+    Object& viewpoints = Object::Create("CameraTargets");
+    viewpoints.AddChild("Overview", middleOfBus);
+    AddViewpoint(viewpoints, "Tyres", {6.5f, 1.2f, 6.5f}, {1.2f, 0.2f, 2});
+    AddViewpoint(viewpoints, "Flag", {6, 4.6f, 11.5f}, {0, 2.2f, 3.5f});
+    Object& decals = viewpoints.AddChild("Decals");
+    for (int bus = 0; bus < busCount; ++bus) {
+        const Pose pose = DecalViewpoint(bus);
+        decals.AddChild("Decal", pose.position, pose.rotation);
+    }
+    AddViewpoint(viewpoints, "Curtains", {8.5f, 2.4f, 2.5f}, {1.2f, 1.5f, -0.5f});
+    return viewpoints;
+}
+
+GarageCamera& AddCamera() {
+    Object& eye = Object::Create("MenuCamera");
+    eye.Add<Camera>().fieldOfView = 42;
+    eye.SetPosition({9.6f, 2.3f, 11.6f});
+    eye.LookAt({0, 2.1f, 0.9f});
+
+    GarageCamera& camera = eye.Add<GarageCamera>();
+    camera.CameraTargets = AddViewpoints();
+    camera.distance = 14.5f;
+    camera.rotationXAxis = 4;
+    camera.rotationYAxis = 226;
+    // Any lower would be under the ground.
+    camera.yMinLimit = -3;
+    return camera;
+}
+
+}  // namespace
+
+void AddDepot(MenuParts& parts) {
+    // A sky of its own, since the menu turns it, with the sun behind the camera.
+    const SkyPtr sky = std::make_shared<Sky>(*skies::Day());
+    sky->sunDirection = {0.62f, 0.72f, 0.3f};
+    skies::Apply(sky, 50, 260);
+
+    parts.menu.environment = BuildDepotYard();
+    parts.garage = AddGarage();
+    parts.camera = AddCamera();
+    parts.menu.camera = parts.camera->Owner();
+}
+
+}  // namespace kerbside

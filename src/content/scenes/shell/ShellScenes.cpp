@@ -1,0 +1,80 @@
+#include "content/scenes/shell/ShellScenes.h"
+
+#include "content/kit/Theme.h"
+#include "content/scenes/shell/Branding.h"
+#include "content/scenes/shell/Dioramas.h"
+#include "content/scenes/shell/WhenShown.h"
+#include "content/templates/Services.h"
+#include "engine/core/Table.h"
+#include "game/menu/GameQuit.h"
+#include "game/menu/LoadingScreenAnim.h"
+#include "game/shell/AdsManager.h"
+#include "game/shell/DevicePerformanceManager.h"
+
+namespace kerbside {
+namespace {
+
+/// Above every scene's own interface, and below the ads.
+constexpr int loadingSortOrder = 100;
+
+Object& AddTitleCard(std::string name, std::string caption) {
+    Object& canvas = ui::AddCanvas({}, std::move(name));
+    theme::AddBackground(canvas);
+    AddDiorama(canvas, Place::Center({0, -75}, {820, 480}), Modes::easy);
+    AddLogo(canvas, Place::Center({0, 235}, logoSize * 1.2f));
+    ui::AddLabel(canvas, "Caption", Place::BottomBand(14, 34), std::move(caption), theme::body.Colored(theme::mist));
+    return canvas;
+}
+
+void AddLoadingBar(Object& screen) {
+    Image& fill = theme::AddProgressBar(screen, "LoadingBar", Place::BottomBand(34, 34, 60), theme::yellow);
+    Slider& gauge = fill.Owner().Parent()->Add<Slider>();
+    gauge.fill = fill;
+    gauge.SetEnabled(false);
+    screen.Add<LoadingScreenAnim>().ImageFill = gauge;
+    ui::AddLabel(screen, "Loading", Place::BottomLeft({66, 76}, {220, 44}), "LOADING...",
+                 theme::heading.Aligned(TextAlign::Left));
+}
+
+/// Another tip each time that the screen comes up.
+void AddTip(Object& screen) {
+    Object& card = theme::AddPanel(screen, "TipCard", Place::BottomRight({60, 130}, {420, 190})).Owner();
+    ui::AddIcon(card, "Bulb", Place::TopLeft({26, 22}, {34, 34}), Icon::Light, theme::yellow);
+    ui::AddLabel(card, "Heading", Place::TopLeft({68, 20}, {300, 38}), "DRIVER'S TIP",
+                 theme::heading.Sized(26).Colored(theme::gold).Aligned(TextAlign::Left));
+    Text& tip = ui::AddLabel(card, "Tip", Place::Fill(28, 68, 24, 22), "", theme::body.Aligned(TextAlign::TopLeft));
+    const std::vector<std::string> tips = Table::Load("tips.json")["tips"].Texts();
+    screen.Add<WhenShown>(
+        [&tip, tips, shown = std::size_t(0)]() mutable { tip.text = tips.at(shown++ % tips.size()); });
+}
+
+Object& AddLoadingScreen(Object& bridge) {
+    Object& screen = ui::AddCanvas(bridge, "LoadingScreen", loadingSortOrder);
+    theme::AddBackground(screen);
+    Object& stage = AddAreaBesideLargeBanner(screen);
+    AddDiorama(stage, Place::Center({20, -20}, {740, 434}), Modes::traffic);
+    AddLogo(stage, Place::Center({20, 255}, logoSize));
+    AddTip(screen);
+    AddLoadingBar(screen);
+    screen.SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void BuildSplashScene() {
+    Object::Create("DevicePerformanceManager").Add<DevicePerformanceManager>();
+    CreateServices();
+    Object& bridge = Object::Create("AdsManager");
+    AdsManager& manager = bridge.Add<AdsManager>();
+    manager.LoadingScreen = AddLoadingScreen(bridge);
+    // What is left on show when the splash picture goes and, offline, no loading screen follows it.
+    theme::AddBackground(ui::AddCanvas({}, "Backdrop"));
+    manager.SplashScreen = AddTitleCard("SplashScreen", "Mind the kerb!");
+}
+
+void BuildQuitScene() {
+    AddTitleCard("Farewell", "Thanks for driving. See you at the next stop!").Add<GameQuit>();
+}
+
+}  // namespace kerbside
