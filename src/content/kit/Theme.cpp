@@ -3,7 +3,7 @@
 namespace kerbside::theme {
 namespace {
 
-constexpr Color rim = white.WithAlpha(0.16f);
+constexpr Color rim = Color::Hex(0x7fb4ff).WithAlpha(0.3f);
 constexpr BoxStyle pillBox{.radius = BoxStyle::round, .border = 2, .borderColor = rim};
 
 Object& AddBadge(Object& parent, std::string name, Vec2 size, Color color, std::string text, const TextStyle& style) {

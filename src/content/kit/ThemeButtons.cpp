@@ -5,7 +5,7 @@ namespace {
 
 constexpr float lip = 7;
 constexpr Color gleam = white.WithAlpha(0.28f);
-constexpr BoxStyle chunky{.radius = 20, .border = 2, .borderColor = gleam, .lip = lip, .shadow = 6, .sheen = 0.24f};
+constexpr BoxStyle chunky{.radius = 20, .border = 2, .borderColor = gleam, .lip = lip, .sheen = 0.24f};
 
 Vec2 SizeOf(const Object& object) {
     return object.Get<UiRect>()->Size();
@@ -32,8 +32,9 @@ Button& AddButton(Object& parent, std::string name, const Place& place, std::str
     const Vec2 face = SizeOf(button.Owner()) - Vec2(0, lip);
     const float iconSize = std::min(face.y * 0.48f, 44.0f);
     const float margin = std::min(face.y * 0.26f, 22.0f);
+    const float pad = face.y * 0.13f;
     const float indent = icon && !label.empty() ? iconSize + margin / 2 : 0;
-    Text& text = ui::AddLabel(button.Owner(), "Label", Place::Fill(margin + indent, 3, margin, lip + 4), label,
+    Text& text = ui::AddLabel(button.Owner(), "Label", Place::Fill(margin + indent, pad, margin, lip + pad), label,
                               LetteringOn(color, std::clamp(face.y * 0.44f, 18.0f, 42.0f)));
     if (!icon) return button;
 
@@ -91,7 +92,7 @@ Button& AddTileButton(Object& parent, std::string name, const Place& place, std:
 
 Button& AddHudButton(Object& parent, std::string name, const Place& place, Icon icon) {
     Button& button = AddBody(parent, std::move(name), place, glass,
-                             {.radius = BoxStyle::round, .border = 2.5f, .borderColor = white.WithAlpha(0.55f)});
+                             {.radius = BoxStyle::round, .border = 2.5f, .borderColor = white.WithAlpha(0.85f)});
     ui::AddIcon(button.Owner(), "Icon", Middle(0.5f), icon);
     return button;
 }

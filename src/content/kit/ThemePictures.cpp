@@ -73,6 +73,7 @@ TexturePtr HandPicture() {
 
 TexturePtr BackgroundPicture() {
     static const TexturePtr picture = Painter::Paint(256, 144, PaintBackground);
+    picture->mipmaps = false;
     return picture;
 }
 

@@ -20,9 +20,9 @@ public:
           area(area),
           radius(std::min({radius, area.Size().x / 2, area.Size().y / 2})),
           halfPixel(0.5f / mesh.PixelsPerUnit()) {
-        // Enough steps to a corner that they stray from the circle by a fifth of a pixel at most.
+        // Enough steps to a corner that they stray from the circle by a third of a pixel at most.
         const int steps =
-            std::clamp(static_cast<int>(std::ceil(1.25f * std::sqrt(this->radius * mesh.PixelsPerUnit()))), 1, 24);
+            std::clamp(static_cast<int>(std::ceil(std::sqrt(this->radius * mesh.PixelsPerUnit()))), 1, 24);
         for (int step = 0; step <= steps; ++step) {
             const float angle = pi / 2 * step / steps;
             quarter.emplace_back(std::sin(angle), -std::cos(angle));
@@ -31,11 +31,29 @@ public:
 
     void Fill(Color bottom, Color top) {
         const std::uint32_t inner = AddLoop(-halfPixel, bottom, top);
-        const std::uint32_t last = inner + LoopSize() - 1;
-        for (std::uint32_t row = 0; row + 1 < LoopSize() / 2; ++row) {
-            mesh.AddQuad(inner + row, inner + row + 1, last - row - 1, last - row);
-        }
+        const std::uint32_t side = quarter.size();
+        // The corners are cut off and filled by themselves: long, thin triangles are slow to draw in software.
+        for (std::uint32_t start = inner; start < inner + LoopSize(); start += side) FillArc(start, start + side - 1);
+        const auto first = [&](int corner) { return inner + corner * side; };
+        const auto last = [&](int corner) { return first(corner) + side - 1; };
+        mesh.AddQuad(first(0), last(0), first(3), last(3));
+        mesh.AddQuad(last(0), first(1), last(2), first(3));
+        mesh.AddQuad(first(1), last(1), first(2), last(2));
         Join(inner, AddLoop(halfPixel, bottom.WithAlpha(0), top.WithAlpha(0)));
+    }
+
+    /// A strip that shows below the box's lower half.
+    void Lip(float height, Color color) {
+        const Color none = color.WithAlpha(0);
+        const std::uint32_t hidden = AddLoop(-2 * halfPixel, color, color);
+        const std::uint32_t edge = AddLoop(-halfPixel, color, color, height);
+        const std::uint32_t fringe = AddLoop(halfPixel, none, none, height);
+        const std::uint32_t side = quarter.size();
+        // Down the left side, round the bottom and up the right.
+        for (std::uint32_t step = 3 * side - 1; step < 5 * side; ++step) {
+            JoinStep(hidden, edge, step);
+            JoinStep(edge, fringe, step);
+        }
     }
 
     void Border(float width, Color color) {
@@ -60,7 +78,7 @@ public:
 private:
     std::uint32_t LoopSize() const { return 4 * quarter.size(); }
 
-    /// Runs up the right side and down the left, so that corners equally far from either end are level.
+    /// Runs anticlockwise from the start of the bottom-right corner.
     std::uint32_t AddLoop(float growth, Color bottom, Color top, float drop = 0) {
         const std::uint32_t first = mesh.corners.size();
         const float grownRadius = std::max(radius + growth, 0.0f);
@@ -79,11 +97,23 @@ private:
 
     /// Fills the band between two loops, and returns the second.
     std::uint32_t Join(std::uint32_t from, std::uint32_t to) {
-        for (std::uint32_t index = 0; index < LoopSize(); ++index) {
-            const std::uint32_t next = (index + 1) % LoopSize();
-            mesh.AddQuad(from + index, to + index, to + next, from + next);
-        }
+        for (std::uint32_t step = 0; step < LoopSize(); ++step) JoinStep(from, to, step);
         return to;
+    }
+
+    void JoinStep(std::uint32_t from, std::uint32_t to, std::uint32_t step) {
+        const std::uint32_t index = step % LoopSize();
+        const std::uint32_t next = (step + 1) % LoopSize();
+        mesh.AddQuad(from + index, to + index, to + next, from + next);
+    }
+
+    /// Fills between a run of corners and its chord.
+    void FillArc(std::uint32_t from, std::uint32_t to) {
+        if (to - from < 2) return;
+        const std::uint32_t middle = (from + to) / 2;
+        mesh.indices.insert(mesh.indices.end(), {from, middle, to});
+        FillArc(from, middle);
+        FillArc(middle, to);
     }
 
     UiMesh& mesh;
@@ -103,10 +133,7 @@ void AddBoxMesh(UiMesh& mesh, const Rect& area, Color color, const BoxStyle& sty
     const Color top = Lerp(color, Color::white.WithAlpha(color.a), style.sheen);
 
     if (style.shadow > 0) RoundedBox(mesh, area, radius).Shadow(style.shadow, color.a);
-    if (lip > 0) {
-        const Rect under{area.min, {area.max.x, face.min.y + 2 * radius}};
-        RoundedBox(mesh, under, radius).Fill(color.Shaded(lipShade), color.Shaded(lipShade));
-    }
+    if (lip > 0) RoundedBox(mesh, face, radius).Lip(lip, color.Shaded(lipShade));
     if (color.a > 0 && radius > 0) {
         RoundedBox(mesh, face, radius).Fill(color, top);
     } else if (color.a > 0) {

@@ -4,7 +4,7 @@ namespace kerbside {
 namespace {
 
 constexpr Control::Look pressedLook{.scale = 0.94f, .tint{0.86f, 0.86f, 0.86f, 1}};
-constexpr Control::Look disabledLook{.tint{0.72f, 0.76f, 0.84f, 1}, .greyness = 0.9f};
+constexpr Control::Look disabledLook{.tint{0.72f, 0.78f, 0.92f, 1}, .greyness = 1};
 
 }  // namespace
 
