@@ -38,8 +38,14 @@ Button& AddButton(Object& parent, std::string name, const Place& place, std::str
                               LetteringOn(color, std::clamp(face.y * 0.44f, 18.0f, 42.0f)));
     if (!icon) return button;
 
-    // The icon stands beside the label, and the two are centred together.
-    const float spare = std::max(0.0f, SizeOf(text.Owner()).x - text.PreferredSize().x) / 2;
+    // A short label is centred together with its icon, and grows away from it if it is changed later.
+    const Vec2 needed = text.PreferredSize();
+    const bool isShort = !label.empty() && needed.y < 2 * text.style.size;
+    const float spare = isShort ? std::max(0.0f, SizeOf(text.Owner()).x - needed.x - 1) / 2 : 0;
+    if (isShort) {
+        text.style = text.style.Aligned(TextAlign::Left).OnOneLine();
+        text.Owner().Get<UiRect>()->SetPlace(Place::Fill(margin + indent + spare, pad, margin, lip + pad));
+    }
     const Place beside = Place::Left({margin + spare, lip / 2}, Vec2(iconSize));
     ui::AddIcon(button.Owner(), "Icon", label.empty() ? Place::Center({0, lip / 2}, Vec2(iconSize)) : beside, *icon);
     return button;
