@@ -36,7 +36,8 @@ void main() {
     vec4 albedo = color * (tint == 0 ? tints[0] : tint == 1 ? tints[1] : tint == 2 ? tints[2] : tints[3]);
     float glow = traits.y / 255.0;
     albedo.a *= mix(1.0, sunColor.w, glow * style.z);
-    glow *= sunColor.w * (1.0 - style.z);
+    // Windows come on early in the dusk, since half-lit ones only look grey.
+    glow *= smoothstep(0.05, 0.5, sunColor.w) * (1.0 - style.z);
     vec3 base = albedo.rgb;
     vec3 sun = vec3(0.0);
 
@@ -47,7 +48,8 @@ void main() {
 
     // Walls in the shade still differ a little by the way they face, which keeps corners readable.
     float towardsSun = dot(facing, toSun.xyz);
-    base *= mix(ambientBelow.rgb, ambientAbove.rgb, facing.y * 0.5 + 0.5) * (1.03 + 0.05 * abs(facing.z) + 0.06 * min(towardsSun, 0.0));
+    float sideLight = 1.04 + 0.06 * abs(facing.z) + 0.06 * min(towardsSun, 0.0);
+    base *= mix(ambientBelow.rgb, ambientAbove.rgb, facing.y * 0.5 + 0.5) * sideLight;
     float sunShare = clamp(towardsSun * 1.15, 0.0, 1.0);
     sun = albedo.rgb * sunColor.rgb * sunShare;
 

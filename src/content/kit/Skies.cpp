@@ -15,10 +15,10 @@ const SkyPtr& Sunset() {
         .horizon = Color::Hex(0xffcfa0),
         .cloudColor = Color::Hex(0xffd9c4),
         .sunDirection = {-0.72f, 0.36f, -0.5f},
-        .sunColor = {0.72f, 0.48f, 0.24f},
-        .ambientAbove = {0.62f, 0.58f, 0.7f},
-        .ambientBelow = {0.54f, 0.46f, 0.48f},
-        .night = 0.3f,
+        .sunColor = {0.6f, 0.4f, 0.2f},
+        .ambientAbove = {0.7f, 0.65f, 0.75f},
+        .ambientBelow = {0.64f, 0.55f, 0.57f},
+        .night = 0.4f,
     });
     return sky;
 }
@@ -33,8 +33,8 @@ const SkyPtr& Night() {
         .sunDirection = {0.4f, 0.42f, 0.8f},
         .sunColor = {0.14f, 0.17f, 0.24f},
         .castsShadows = false,
-        .ambientAbove = {0.33f, 0.38f, 0.56f},
-        .ambientBelow = {0.24f, 0.25f, 0.37f},
+        .ambientAbove = {0.39f, 0.43f, 0.6f},
+        .ambientBelow = {0.36f, 0.35f, 0.46f},
         .night = 1,
     });
     return sky;
@@ -75,9 +75,9 @@ const SkyPtr& Desert() {
         .horizon = Color::Hex(0xf6e3c0),
         .cloudColor = Color::Hex(0xfff6e6),
         .cloudCover = 0.15f,
-        .sunColor = {0.54f, 0.46f, 0.33f},
-        .ambientAbove = {0.65f, 0.64f, 0.7f},
-        .ambientBelow = {0.66f, 0.57f, 0.48f},
+        .sunColor = {0.48f, 0.41f, 0.29f},
+        .ambientAbove = {0.68f, 0.67f, 0.73f},
+        .ambientBelow = {0.76f, 0.67f, 0.58f},
     });
     return sky;
 }

@@ -21,7 +21,7 @@ struct Fall {
 
 constexpr Color raindrop = Color::Hex(0xe6f0ff).WithAlpha(0.5f);
 
-void Fill(Object& object, const Fall& fall) {
+ParticleSystem& Fill(Object& object, const Fall& fall) {
     auto& particles = object.Add<ParticleSystem>();
     particles.fillsArea = true;
     particles.area = {32, 22, 32};
@@ -33,11 +33,13 @@ void Fill(Object& object, const Fall& fall) {
     particles.velocity = fall.velocity;
     particles.spread = glm::abs(fall.velocity) * 0.2f;
     particles.flutter = fall.flutter;
+    return particles;
 }
 
-/// A few large, faint clouds that blow past.
+/// A few large, faint clouds that blow past, high enough not to be cut off by the ground.
 void AddHaze(Object& object, Color color, Vec3 wind) {
-    Fill(object.AddChild("Haze", {0, -3, 0}), {Shape::Puff, color.WithAlpha(0.2f), 20, 6, wind});
+    const Fall clouds{Shape::Puff, color.WithAlpha(0.25f), 24, 7, {wind.x, 0, wind.z}};
+    Fill(object.AddChild("Haze", {0, -4, 0}), clouds).area.y = 3;
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ void SnowStorm(Object& object) {
 void SandStorm(Object& object) {
     const Vec3 wind{14, -0.5f, 4};
     object.name = "SandStorm";
-    Fill(object, {Shape::Streak, palette::sand.WithAlpha(0.7f), 2200, 0.03f, wind, 0.5f});
+    Fill(object, {Shape::Streak, palette::sand.WithAlpha(0.8f), 4000, 0.04f, wind, 0.5f});
     AddHaze(object, palette::sand, wind);
 }
 

@@ -17,6 +17,13 @@ Vec3 Scatter(Random& chance) {
     return {chance.Float(-1, 1), chance.Float(-1, 1), chance.Float(-1, 1)};
 }
 
+/// Brings a particle back into a box, and fades it near the walls, where it would be seen to jump.
+void WrapInto(ParticleSystem::Particle& particle, Vec3 center, Vec3 size) {
+    const Vec3 place = glm::fract((particle.position - center) / glm::max(size, Vec3(0.01f)) + 0.5f) - 0.5f;
+    particle.position = center + place * size;
+    particle.color.a *= InverseLerp(0.5f, 0.4f, std::max({std::abs(place.x), std::abs(place.y), std::abs(place.z)}));
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -80,15 +87,12 @@ ParticleSystem::Particle ParticleSystem::Fly(Random& chance, const Pose& origin,
     Particle particle;
     particle.position = start + launch * age + acceleration * (age * age / 2) +
                         flutter * Vec3(std::sin(swing) - std::sin(phase), 0, std::cos(swing) - std::cos(phase));
-    if (fillsArea) {
-        const Vec3 corner = Owner().Position() - area * 0.5f;
-        particle.position = corner + glm::mod(particle.position - corner, glm::max(area, Vec3(0.01f)));
-    }
     particle.velocity = launch + acceleration * age;
     particle.size = Lerp(startSize, endSize, progress) * chance.Float(0.75f, 1.25f);
     particle.spin = phase + age * chance.Float(-fastestSpin, fastestSpin);
     particle.color = chance.Pick(colors);
     particle.color.a *= Clamp01(progress / fadeIn) * Clamp01((1 - progress) / fadeOut);
+    if (fillsArea) WrapInto(particle, Owner().Position(), area);
     return particle;
 }
 

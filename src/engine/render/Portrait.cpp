@@ -1,5 +1,6 @@
 #include "engine/render/Portrait.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
@@ -19,11 +20,14 @@ void CollectMeshes(const Object& object, std::vector<PlacedMesh>& meshes) {
 }
 
 std::vector<PlacedMesh> MeshesOf(const Template& subject) {
+    // Whether or not a picture is ever drawn, the game must roll the same dice.
+    const Random chance = Random::Shared();
     Object& studio = Object::Create("Portrait studio");
     studio.SetActive(false);
     std::vector<PlacedMesh> meshes;
     Guarded([&] { CollectMeshes(Instantiate(subject, studio), meshes); });
     studio.DestroyNow();
+    Random::Shared() = chance;
     return meshes;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/PortraitFraming.h"
+#include "engine/render/gl/EdgePass.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ParticlePass.h"
 #include "engine/render/gl/ShadowPass.h"
@@ -29,6 +30,10 @@ constexpr std::array<Quality, RenderSettings::highestQuality + 1> qualities{{
 
 const Quality& CurrentQuality() {
     return qualities[RenderSettings::Get().QualityLevel()];
+}
+
+glm::ivec2 ScreenPixels() {
+    return glm::max(Screen::Size(), 1.0f);
 }
 
 View ViewOf(const Camera& camera, glm::ivec2 size) {
@@ -80,15 +85,17 @@ struct Renderer::Passes {
     gl::SurfacePass surfaces{resources};
     gl::SkyPass sky{resources};
     gl::ParticlePass particles;
+    gl::EdgePass edges;
     gl::OverlayPass flat{resources};
     std::optional<gl::Framebuffer> frame;
     Statistics statistics;
 
-    void DrawFrame(const DrawList& overlay);
+    /// `output` is a framebuffer of the screen's size.
+    void DrawFrame(const DrawList& overlay, GLuint output);
     void DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables, gl::Framebuffer& output);
 };
 
-void Renderer::Passes::DrawFrame(const DrawList& overlay) {
+void Renderer::Passes::DrawFrame(const DrawList& overlay, GLuint output) {
     statistics = {};
     resources.ReleaseUnused();
     const std::vector<Drawable> drawables = DrawablesOfWorld();
@@ -101,12 +108,19 @@ void Renderer::Passes::DrawFrame(const DrawList& overlay) {
         DrawCamera(*camera, drawables, resources.TargetOf(camera->target, smooth));
     }
 
-    const glm::ivec2 size = glm::max(Screen::Size(), 1.0f);
-    if (!frame || frame->size != size || frame->smooth != smooth) frame.emplace(size, smooth);
+    const glm::ivec2 size = ScreenPixels();
+    if (!frame || frame->size != size) frame.emplace(size, false);
     const Ref<Camera> camera = overlay.coversScreen ? nullptr : Camera::Main();
     if (camera) DrawCamera(*camera, drawables, *frame);
-    frame->BindFlat();
-    if (!camera) glClearBufferfv(GL_COLOR, 0, &Color::black.r);
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(0, 0, size.x, size.y);
+    if (!camera) {
+        glClearBufferfv(GL_COLOR, 0, &Color::black.r);
+    } else if (smooth) {
+        edges.Draw(*frame);
+    } else {
+        frame->CopyTo(output);
+    }
     flat.Draw(overlay, size);
     statistics.resources = resources.Count();
 }
@@ -145,13 +159,13 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& overlay) {
-    passes->DrawFrame(overlay);
-    passes->frame->CopyToWindow();
+    passes->DrawFrame(overlay, gl::Framebuffer::window);
 }
 
 Picture Renderer::Capture(const DrawList& overlay) {
-    passes->DrawFrame(overlay);
-    Picture picture = passes->frame->Read();
+    const gl::Framebuffer output(ScreenPixels(), false);
+    passes->DrawFrame(overlay, output.Name());
+    Picture picture = output.Read();
     for (int y = 0; y < picture.height / 2; ++y) {
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
     }

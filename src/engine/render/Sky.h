@@ -22,13 +22,13 @@ struct Sky {
 
     /// Towards the sun or the moon.
     Vec3 sunDirection{-0.5f, 0.72f, -0.48f};
-    Color sunColor{0.52f, 0.47f, 0.36f};
+    Color sunColor{0.46f, 0.41f, 0.3f};
     /// How plainly the sun or the moon shows in the sky, from 0 to 1.
     float sunDisc = 1;
     bool castsShadows = true;
     /// The light on surfaces that face up, and on those that face down.
-    Color ambientAbove{0.62f, 0.67f, 0.78f};
-    Color ambientBelow{0.58f, 0.55f, 0.54f};
+    Color ambientAbove{0.66f, 0.7f, 0.8f};
+    Color ambientBelow{0.7f, 0.68f, 0.69f};
     /// From 0 to 1: how strongly lamps and `Vertex::nightGlow` shine.
     float night = 0;
 };

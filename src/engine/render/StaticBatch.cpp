@@ -20,7 +20,7 @@ bool CanMerge(const MeshRenderer& renderer) {
 bool IsUnchanged(const StaticBatch::Member& member, const StaticBatch::Chunk& chunk) {
     if (!member.renderer) return false;
     const MeshRenderer& renderer = *member.renderer;
-    return renderer.IsLive() && renderer.mesh.get() == member.mesh && member.mesh->Version() == member.meshVersion &&
+    return renderer.IsLive() && renderer.mesh == member.mesh && member.mesh->Version() == member.meshVersion &&
            renderer.material == chunk.material && renderer.castsShadows == chunk.castsShadows &&
            renderer.Owner().layer == chunk.layer && renderer.Owner().PoseVersion() == member.poseVersion;
 }
@@ -83,7 +83,7 @@ void StaticBatch::Gather() {
                                                         chunks.size());
         if (isNew) chunks.push_back({renderer->material, object.layer, renderer->castsShadows});
         chunks[entry->second].members.push_back(
-            {renderer, renderer->mesh.get(), renderer->mesh->Version(), object.PoseVersion()});
+            {renderer, renderer->mesh, renderer->mesh->Version(), object.PoseVersion()});
         renderer->batched = true;
     }
 }

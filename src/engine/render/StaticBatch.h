@@ -11,7 +11,7 @@ public:
     /// A renderer as it was when merged.
     struct Member {
         Ref<MeshRenderer> renderer;
-        const Mesh* mesh;
+        MeshPtr mesh;
         std::uint32_t meshVersion;
         std::uint32_t poseVersion;
     };

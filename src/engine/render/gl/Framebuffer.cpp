@@ -44,12 +44,7 @@ void Framebuffer::BeginWorld(std::optional<Color> clearTo) {
 }
 
 void Framebuffer::EndWorld() {
-    if (smooth) CopyTo(flat, world);
-}
-
-void Framebuffer::BindFlat() {
-    glBindFramebuffer(GL_FRAMEBUFFER, flat);
-    glViewport(0, 0, size.x, size.y);
+    if (smooth) CopyTo(flat);
 }
 
 Picture Framebuffer::Read() const {
@@ -59,12 +54,8 @@ Picture Framebuffer::Read() const {
     return picture;
 }
 
-void Framebuffer::CopyToWindow() const {
-    CopyTo(0, flat);
-}
-
-void Framebuffer::CopyTo(GLuint destination, GLuint source) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+void Framebuffer::CopyTo(GLuint destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -10,6 +10,9 @@ namespace kerbside::gl {
 /// Something to draw into, which ends up as a texture.
 class Framebuffer {
 public:
+    /// The name of the window's own.
+    static constexpr GLuint window = 0;
+
     const glm::ivec2 size;
     /// The world is drawn with several samples a pixel.
     const bool smooth;
@@ -20,17 +23,15 @@ public:
     void BeginWorld(std::optional<Color> clearTo);
     /// Brings what was drawn into the texture.
     void EndWorld();
-    /// Draws straight onto the texture.
-    void BindFlat();
 
+    /// For drawing straight onto the texture.
+    GLuint Name() const { return flat; }
     GLuint ColorTexture() const { return color; }
     /// Rows in the order of memory, which is bottom first unless the view was upside down.
     Picture Read() const;
-    void CopyToWindow() const;
+    void CopyTo(GLuint destination) const;
 
 private:
-    void CopyTo(GLuint destination, GLuint source) const;
-
     TextureName color;
     Renderbuffer samples;
     Renderbuffer depth;

@@ -1,12 +1,20 @@
 #include "engine/render/gl/SurfacePass.h"
 
 namespace kerbside::gl {
+namespace {
+
+/// A software renderer shades pixels on its other threads only once it is flushed. Flushing after so many indices
+/// keeps them busy while this thread prepares the next triangles.
+constexpr std::size_t indicesPerFlush = 3 * 5000;
+
+}  // namespace
 
 void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& view, const Lighting& lighting,
                        const std::optional<View>& sunView) {
     glEnable(GL_DEPTH_TEST);
     const Program* lastProgram = nullptr;
     const Material* lastMaterial = nullptr;
+    std::size_t unflushed = indicesPerFlush;
     for (const Drawable* drawable : drawables) {
         const Material& material = *drawable->material;
         Program& program = ProgramFor({.lit = material.lit,
@@ -22,6 +30,11 @@ void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& v
         program.Set("placement", drawable->placement);
         program.Set("normalPlacement", glm::transpose(glm::inverse(glm::mat3(drawable->placement))));
         resources.Draw(drawable->mesh);
+
+        unflushed += drawable->mesh->Indices().size();
+        if (unflushed < indicesPerFlush) continue;
+        glFlush();
+        unflushed = 0;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
