@@ -2,11 +2,13 @@
 
 #include "content/scenes/menu/MenuScene.h"
 #include "content/scenes/shell/ShellScenes.h"
+#include "content/scenes/StreetScenes.h"
 #include "content/templates/SoundPlayer.h"
 #include "content/templates/bus/Bus.h"
 #include "content/templates/people/People.h"
 #include "engine/core/Catalog.h"
 #include "engine/core/Scenes.h"
+#include "game/level/LevelData.h"
 #include "game/sound/AudioManager.h"
 
 namespace kerbside {
@@ -17,9 +19,17 @@ void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("QuitScene", BuildQuitScene);
     Scenes::Register("MainMenu", BuildMenuScene);
+    RegisterStreetScenes();
+}
+
+LevelData MakeLevelData() {
+    LevelData data;
+    ListStreetLevels(data);
+    return data;
 }
 
 void RegisterAssets() {
+    Catalog::Register<LevelData>(LevelData::path, MakeLevelData);
     Catalog::Register<Template>(AudioManager::templatePath, [] { return BuildSoundPlayer; });
     Catalog::Register<AudioClips>(AudioClips::path, MakeAudioClips);
     Catalog::Register<Template>("Bus", [] { return [](Object& bus) { BuildBus(bus, 0); }; });

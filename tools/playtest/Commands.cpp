@@ -8,6 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/vehicle/CarController.h"
 #include "platform/Preferences.h"
+#include "playtest/Autopilot.h"
 #include "playtest/LevelStart.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -106,6 +107,12 @@ void OpenLevel(Call& call) {
     StartLevel(call.player, *mode, InfoOf(*mode).IsBuilt() ? 0 : ParseNumber<int>(number));
 }
 
+void Drive(Call& call) {
+    const Seconds asked = call.argument.empty() ? Autopilot::longestDrive : Seconds(ParseNumber<float>(call.argument));
+    const DriveReport report = Autopilot(call.player).Drive(std::min(asked, Autopilot::longestDrive));
+    call.answer.update({{"result", EnumName(report.result)}, {"hits", report.hits}, {"seconds", report.seconds}});
+}
+
 void PlayAtRandom(Call& call) {
     Monkey monkey(call.player, Random::Shared().Int(0, std::numeric_limits<int>::max()));
     monkey.Play(ParseNumber<int>(call.argument));
@@ -128,6 +135,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"offline", [](Call& call) { call.player.SetOnline(false); }},
     {"pref", StorePreference},
     {"level", OpenLevel},
+    {"drive", Drive},
     {"monkey", PlayAtRandom},
     {"shot", [](Call& call) { call.player.Look().SavePng(Required(call.argument)); }},
 };
