@@ -11,7 +11,7 @@ namespace kerbside {
 namespace {
 
 /// What the camera circles.
-const Vec3 middleOfBus{0, 1.7f, 0};
+const Vec3 middleOfBus{0, 1.45f, 0.7f};
 
 Garage& AddGarage() {
     Object& buses = Object::Create("Garage");
@@ -55,10 +55,10 @@ GarageCamera& AddCamera() {
     GarageCamera& camera = eye.Add<GarageCamera>();
     camera.CameraTargets = AddViewpoints();
     camera.distance = 14.5f;
-    camera.rotationXAxis = 4;
+    camera.rotationXAxis = 5;
     camera.rotationYAxis = 226;
     // Any lower would be under the ground.
-    camera.yMinLimit = -3;
+    camera.yMinLimit = -2;
     return camera;
 }
 
@@ -67,7 +67,7 @@ GarageCamera& AddCamera() {
 void AddDepot(MenuParts& parts) {
     // A sky of its own, since the menu turns it, with the sun behind the camera.
     const SkyPtr sky = std::make_shared<Sky>(*skies::Day());
-    sky->sunDirection = {0.62f, 0.72f, 0.3f};
+    sky->sunDirection = {0.3f, 0.74f, 0.6f};
     skies::Apply(sky, 50, 260);
 
     parts.menu.environment = BuildDepotYard();

@@ -42,9 +42,25 @@ void Ring(MeshBuilder& mesh, float inner, float outer, float height, int pieces,
     }
 }
 
+/// The gloom under a bus, which the sun's shadow alone does not give.
+MeshPtr ContactShade() {
+    constexpr int sides = 24;
+    const auto corner = [](float x, float z, float alpha) {
+        return MeshBuilder::MakeVertex({x, 0.015f, z}, axis::up, palette::charcoal.WithAlpha(alpha));
+    };
+    MeshBuilder mesh;
+    for (int side = 0; side < sides; ++side) {
+        const float from = 2 * pi * side / sides, to = 2 * pi * (side + 1) / sides;
+        mesh.Add({corner(0, 0, 0.85f), corner(2.7f * std::sin(from), 6.2f * std::cos(from), 0),
+                  corner(2.7f * std::sin(to), 6.2f * std::cos(to), 0)},
+                 {0, 1, 2});
+    }
+    return mesh.Build();
+}
+
 void Ground(Sketch& sketch) {
     MeshBuilder& mesh = sketch.mesh;
-    const Color deck = Color::Hex(0xc9d1dc), apron = Color::Hex(0x6b7385);
+    const Color deck = Color::Hex(0xb4bfd0), apron = Color::Hex(0x6b7385);
     const float rim = turntableRadius - 0.45f;
     Ring(mesh, 0, rim - 0.7f, 0, 48, deck, deck);
     Ring(mesh, rim - 0.7f, rim - 0.55f, 0, 48, palette::white, palette::white);
@@ -157,6 +173,7 @@ Object& BuildDepotYard() {
     Object& yard = Object::Create("Environment");
     scenery.Finish(yard);
     AddShedSign(yard);
+    yard.AddChild("Shade").Add<MeshRenderer>(ContactShade(), materials::Ghost());
     return yard;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const Vec2 cardSize{396, 288};
 constexpr float cardGap = 18;
-constexpr float footHeight = 78;
+const Place artPlace = Place::Fill(8, 8, 8, 78);
 constexpr int columns = 3;
 
 /// As they are laid out: the modes that are open from the start come first.
@@ -43,14 +43,12 @@ Object& AddStates(Object& card, const ModeInfo& info) {
 
 Object& AddTexts(Object& card, const ModeLook& look) {
     Object& texts = ui::AddGroup(card, "Texts");
-    Object& lock =
-        ui::AddBox(texts, "Locked", Place::Fill(8, 8, 8, footHeight), theme::night.WithAlpha(0.45f), {.radius = 14})
-            .Owner();
-    Object& disc = theme::AddPill(lock, "Padlock", Place::Center({0, 28}, {76, 76}), theme::night).Owner();
-    ui::AddIcon(disc, "Icon", Place::Fill(17), Icon::Lock, theme::gold);
-    Object& strip = theme::AddPill(lock, "Rule", Place::BottomBand(10, 58, 36), theme::night.WithAlpha(0.9f)).Owner();
-    ui::AddLabel(strip, "LockText", Place::Fill(22, 2, 22, 2), "Locked",
-                 theme::caption.Sized(19).Colored(theme::white));
+    Object& lock = ui::AddGroup(texts, "Locked");
+    Object& veil = ui::AddBox(lock, "Veil", artPlace, theme::night.WithAlpha(0.4f), {.radius = 14}).Owner();
+    Object& disc = theme::AddPill(veil, "Padlock", Place::TopRight({10, 10}, {64, 64}), theme::night).Owner();
+    ui::AddIcon(disc, "Icon", Place::Fill(15), Icon::Lock, theme::gold);
+    ui::AddLabel(lock, "LockText", Place::BottomRight({18, 16}, {290, 54}), "Locked",
+                 theme::caption.Sized(19).Colored(theme::gold).Aligned(TextAlign::Right).OnOneLine());
 
     ui::AddLabel(texts, "Open", Place::BottomLeft({20, 13}, {250, 24}), look.blurb,
                  theme::caption.Aligned(TextAlign::Left))
@@ -69,8 +67,7 @@ void AddModeCard(Object& grid, ModeSelection& selection, Modes mode) {
 
     ui::AddLabel(card, "Name", Place::BottomLeft({20, 35}, {250, 38}), look.title,
                  theme::heading.Aligned(TextAlign::Left));
-    Object& art =
-        ui::AddBox(card, "Art", Place::Fill(8, 8, 8, footHeight), look.color, {.radius = 14, .sheen = 0.5f}).Owner();
+    Object& art = ui::AddBox(card, "Art", artPlace, look.color, {.radius = 14, .sheen = 0.5f}).Owner();
     AddDiorama(art, Place::Fill(2), mode);
     selection.State.push_back(AddStates(card, InfoOf(mode)));
     selection.Texts.push_back(AddTexts(card, look));
@@ -81,7 +78,7 @@ void AddUnlockPopUp(MenuParts& parts) {
     parts.menu.UnlockModePopUp = dialog.root;
     dialog.close->clicked.Connect(parts.menu, &MainMenu::Back);
 
-    Object& pictures = ui::AddGroup(dialog.panel, "Pictures", Place::Top({0, 56}, {400, 230}));
+    Object& pictures = ui::AddGroup(dialog.panel, "Pictures", Place::Top({0, 50}, {460, 256}));
     for (const Modes mode : ModeSelection::cardModes) AddDiorama(pictures, Place::Fill(), mode);
     Text& offer = ui::AddLabel(dialog.panel, "Offer", Place::BottomBand(124, 56, 30), "", theme::body);
     dialog.root.Add<WhenShown>([&pictures, &offer] {

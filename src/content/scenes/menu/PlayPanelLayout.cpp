@@ -70,7 +70,7 @@ void AddPlayPanel(MenuParts& parts) {
     AddPulse(play.Owner(), 1.04f);
 
     Object& hint = ui::AddGroup(panel, "OnBoarding", Place::BottomRight({30, 26}, {340, 108}));
-    AddPulse(theme::AddHand(hint, "Hand", {112, 6}, 86).Owner(), 1.2f);
+    AddPulse(theme::AddHand(hint, "Hand", {120, 22}, 80).Owner(), 1.2f);
     hint.SetActive(false);
     menu.onBoardingObj = hint;
 }

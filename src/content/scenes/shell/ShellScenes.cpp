@@ -20,7 +20,7 @@ constexpr int loadingSortOrder = 100;
 Object& AddTitleCard(std::string name, std::string caption) {
     Object& canvas = ui::AddCanvas({}, std::move(name));
     theme::AddBackground(canvas);
-    AddDiorama(canvas, Place::Center({0, -75}, {820, 480}), Modes::easy);
+    AddDiorama(canvas, Place::Center({0, -84}, {820, 480}), Modes::easy);
     AddLogo(canvas, Place::Center({0, 235}, logoSize * 1.2f));
     ui::AddLabel(canvas, "Caption", Place::BottomBand(14, 34), std::move(caption), theme::body.Colored(theme::mist));
     return canvas;
@@ -38,7 +38,7 @@ void AddLoadingBar(Object& screen) {
 
 /// Another tip each time that the screen comes up.
 void AddTip(Object& screen) {
-    Object& card = theme::AddPanel(screen, "TipCard", Place::BottomRight({60, 130}, {420, 190})).Owner();
+    Object& card = theme::AddPanel(screen, "TipCard", Place::BottomRight({60, 130}, {420, 166})).Owner();
     ui::AddIcon(card, "Bulb", Place::TopLeft({26, 22}, {34, 34}), Icon::Light, theme::yellow);
     ui::AddLabel(card, "Heading", Place::TopLeft({68, 20}, {300, 38}), "DRIVER'S TIP",
                  theme::heading.Sized(26).Colored(theme::gold).Aligned(TextAlign::Left));
@@ -52,8 +52,8 @@ Object& AddLoadingScreen(Object& bridge) {
     Object& screen = ui::AddCanvas(bridge, "LoadingScreen", loadingSortOrder);
     theme::AddBackground(screen);
     Object& stage = AddAreaBesideLargeBanner(screen);
-    AddDiorama(stage, Place::Center({20, -20}, {740, 434}), Modes::traffic);
-    AddLogo(stage, Place::Center({20, 255}, logoSize));
+    AddDiorama(stage, Place::Center({20, -36}, {740, 424}), Modes::traffic);
+    AddLogo(stage, Place::Center({20, 262}, logoSize));
     AddTip(screen);
     AddLoadingBar(screen);
     screen.SetActive(false);
