@@ -21,6 +21,9 @@ class Text;
 /// and back.
 class MainMenu : public Component {
 public:
+    /// What a free-coins video pays, outside the free-coins pop-up.
+    static constexpr int coinsForVideo = 400;
+
     static inline Ref<MainMenu> instance;
 
     // Where the menu opens when a level hands back to it.

@@ -14,6 +14,12 @@ inline void SetShowing(const Ref<Object>& panel, bool showing) {
     if (panel) panel->SetActive(showing);
 }
 
+/// Hides a panel and shows it again, so that it reads the stored game afresh.
+inline void Reopen(Object& panel) {
+    panel.SetActive(false);
+    panel.SetActive(true);
+}
+
 /// Leaves one panel for another, unless there is no other.
 inline void Swap(const Ref<Object>& from, const Ref<Object>& to) {
     if (!to) return;

@@ -61,6 +61,8 @@ public:
     bool IsNativeLoaded(bool isFullScreenNative);
     bool IsRewardedLoaded();
     void ShowRewardedAd(RewardCode rewardCheck);
+    /// Grants what the latest `ShowRewardedAd` promised. A grant that fails is logged and goes no further.
+    static void GetReward();
     bool IsAppOpenAdLoaded();
     void ShowAppOpenAd(const AfterAd& actionAfterAd);
 

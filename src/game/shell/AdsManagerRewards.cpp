@@ -1,0 +1,108 @@
+// What each watched reward video grants.
+
+#include <algorithm>
+
+#include "engine/physics/RigidBody.h"
+#include "game/driving/HUD.h"
+#include "game/garage/Garage.h"
+#include "game/level/GameplayVideoPanel.h"
+#include "game/level/PanelManager.h"
+#include "game/level/PlayerBus.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/ModeSelection.h"
+#include "game/menu/Panels.h"
+#include "game/shell/AdsManager.h"
+#include "platform/Preferences.h"
+#include "services/analytics/FirebaseAnalyticsManager.h"
+
+namespace kerbside {
+namespace {
+
+void Report(std::string_view event) {
+    FirebaseAnalyticsManager::SendAnalytics(event);
+}
+
+void GrantFreeCoins() {
+    MainMenu& menu = *MainMenu::instance;
+    if (IsShowing(menu.VideoReward)) {
+        menu.TurnOffVideoReward();
+        return Report("free_coins_start_popup");
+    }
+    const std::pair<Ref<Object>, std::string_view> offers[]{{menu.storePanel, "free_coins_store_reward"},
+                                                            {menu.playPanel, "free_coins_main_reward"},
+                                                            {menu.garagePanel, "free_coins_main_reward"},
+                                                            {menu.notEnoughCoinsPanel, "not_enough_coins_reward"}};
+    for (const auto& [panel, event] : offers) {
+        if (!IsShowing(panel)) continue;
+        if (panel == menu.notEnoughCoinsPanel) panel->SetActive(false);
+        menu.AddCash(MainMenu::coinsForVideo);
+        return Report(event);
+    }
+}
+
+void SkipLevel() {
+    Report("skip_level_reward");
+    if (const ModeInfo& mode = CurrentMode(); mode.IsNumbered()) {
+        Preferences::SetInt(mode.progressKey, std::max(mode.Progress(), mode.CurrentLevel()));
+    }
+    AdsManager::LevelCompleteEvents();
+    playerBus::Body().SetKinematic(true);
+    PanelManager::instance->NextBtn();
+}
+
+void DoubleCoins() {
+    Report("double_coin_reward");
+    if (MainMenu::mode == Modes::easy) Report(fmt::format("lvl{}_2x", MainMenu::Current_Level_Easy));
+    if (MainMenu::mode == Modes::hard) Report(fmt::format("lvl{}_2x_h", MainMenu::Current_Level_Hard));
+    PanelManager::instance->DoubleReward();
+}
+
+void Revive() {
+    Report(MainMenu::mode == Modes::dailyChallenge ? "revive_reward_daily_challenge" : "revive_reward");
+    if (PanelManager::instance) PanelManager::instance->revivePanel->Get<GameplayVideoPanel>()->Revive();
+}
+
+void OpenOneMode() {
+    // By mode card, from the first that can be locked.
+    constexpr std::array events{"unlock_hard_mode", "unlock_offroad_mode", "unlock_user_creative_mode",
+                                "unlock_traffic_mode", "unlock_random_levels_mode"};
+    MainMenu& menu = *MainMenu::instance;
+    if (const int card = ModeSelection::modeToUnlock; card >= 1 && card <= std::ssize(events)) {
+        const ModeInfo& mode = InfoOf(ModeSelection::cardModes[card]);
+        mode.Open();
+        if (mode.IsBuilt()) menu.ModeUnlockViaRewarded = true;
+        Report(events[card - 1]);
+    }
+    menu.UnlockModePopUp->SetActive(false);
+    Reopen(*menu.modesPanel);
+    menu.environment->SetActive(false);
+}
+
+void GrantBus() {
+    Garage::instance->BusReward();
+}
+
+void GrantSong() {
+    HUD& hud = *HUD::instance;
+    Preferences::SetInt(fmt::format("MusicUnlock{}", hud.SongValue), 1);
+    Preferences::SetInt("SongNum", hud.SongValue);
+    hud.RadioBtn(true);
+    hud.ChannelOnRewarded->SetActive(false);
+}
+
+constexpr std::pair<RewardCode, void (*)()> grants[]{
+    {RewardCode::FreeCoins, GrantFreeCoins}, {RewardCode::SkipLevel, SkipLevel},
+    {RewardCode::DoubleCoins, DoubleCoins},  {RewardCode::Revive, Revive},
+    {RewardCode::OneMode, OpenOneMode},      {RewardCode::FreeBus, GrantBus},
+    {RewardCode::RadioSong, GrantSong},
+};
+
+}  // namespace
+
+void AdsManager::GetReward() {
+    for (const auto& [code, grant] : grants) {
+        if (code == MainMenu::rewardCheck) return Guarded(grant);
+    }
+}
+
+}  // namespace kerbside
