@@ -37,7 +37,7 @@ struct BusDesign {
     float windowCorner = 0.08f;
     /// The heights of the front and rear windows, the driver's first, and their widths round the body.
     std::vector<Span> windscreens, rearWindows;
-    float windscreenWidth = 2.6f, rearWindowWidth = 1.8f;
+    float windscreenWidth = 2.8f, rearWindowWidth = 1.8f;
     /// The front door first.
     std::vector<Span> doors;
 

@@ -28,6 +28,8 @@ MeshPtr ModelWiper(const BusDesign& design) {
 BusModel Make(int index) {
     const BusDesign& design = DesignOf(index);
     Coachwork work(design);
+    // As part of the body the floor casts a shadow, so the sun at the windows does not reach the road.
+    ModelFloor(work.body, design);
     BusModel model{.body = ReadyForLivery(work.body),
                    .interior = ModelInterior(design, index),
                    .glass = work.glass.Build(),

@@ -43,7 +43,7 @@ void AddCameraAnchors(const BusAssembly& assembly) {
     // The rig stands about 19.5 m behind and 5 m above a chase anchor, so that one lies well ahead of the bus's tail.
     Object& anchors = assembly.bus.AddChild("Camera Anchors");
     assembly.properties.camPosition = {
-        anchors.AddChild("Chase", {0, roof - 0.9f, rear + 10.5f}),
+        anchors.AddChild("Chase", {0, roof - 0.9f, rear + 14.8f - roof}),
         anchors.AddChild("Interior", design.DriverEyes(), Euler(-5, 0, 0)),
         anchors.AddChild("Second Chase", {0, roof - 0.4f, rear + 3.5f}),
         anchors.AddChild("Far", {0, 1.5f, 3}),

@@ -57,9 +57,8 @@ Coachwork::Coachwork(const BusDesign& design) : design(design), hull(design.shap
 
     constexpr float rearDecalWidth = 1.4f;
     const Hull::Area rear{hull.AcrossRear(rearDecalWidth), Span::Around(design.rearDecal, rearDecalWidth / 4)};
-    for (const Hull::Area& area : {design.decal, {hull.Opposite(design.decal.girth), design.decal.height}, rear}) {
-        hull.Patch(decals, area, Color::white, 4 * layer);
-    }
+    hull.Patch(decals, rear, Color::white, 4 * layer);
+    decals.Mirrored([&] { hull.Patch(decals, design.decal, Color::white, 4 * layer); });
 }
 
 void Coachwork::Pair(Hull::Area area, Surface surface, int layers) {
@@ -110,6 +109,11 @@ void Coachwork::Lens(Lamp kind, Vec3 center, Vec3 facing, float size,
         draw(glow, colors.light, 4 * layer);
         Halo(glow, center + facing * 0.11f, facing, 0.22f + size * 1.5f, colors.light);
     };
+    if (kind == Lamp::Brake) {
+        // They double as tail lights, which come on dimly with the head lights.
+        MeshBuilder& tail = glows[static_cast<int>(Lamp::Head)];
+        tail.Mirrored([&] { draw(tail, colors.light.WithAlpha(0.55f), 4 * layer); });
+    }
     if (kind == Lamp::Indicator) {
         light();
     } else {
@@ -154,7 +158,8 @@ void Coachwork::Plate(Vec3 center, Vec3 facing) {
     plates.Panel(center, {0.56f, 0.14f}, facing, Color::white);
 }
 
-void Coachwork::Mirrors(Vec3 mount, Vec3 head, Surface shell) {
+void Coachwork::Mirrors(float girth, float y, Vec3 head, Surface shell) {
+    const Vec3 mount = hull.Point(girth, y, 0.025f);
     const Vec3 size{0.2f, 0.4f, 0.1f};
     const Vec3 elbow = head + axis::up * (mount.y > head.y ? 0.3f : -0.3f);
     body.Mirrored([&] {

@@ -51,8 +51,8 @@ public:
     /// A destination sign in a black frame.
     void Sign(Hull::Area area);
     void Plate(Vec3 center, Vec3 facing);
-    /// Mirrors at `head` on arms from `mount`.
-    void Mirrors(Vec3 mount, Vec3 head, Surface shell);
+    /// Mirrors at `head` on arms from a place on the skin.
+    void Mirrors(float girth, float y, Vec3 head, Surface shell);
     void RoofHatch(float z);
     /// An air-conditioning pod with fans.
     void RoofPod(Span length, float height, Surface surface);

@@ -38,15 +38,17 @@ void Flames(Painter& painter) {
     const std::array<Color, 4> heat{ink, Color::Hex(0xff5a1f), palette::yellow, palette::cream};
     for (int shell = 0; shell < std::ssize(heat); ++shell) {
         for (int tongue = -2; tongue <= 2; ++tongue) {
-            const float length = (470 - 85.0f * std::abs(tongue)) * (shell == 0 ? 1 : 1.25f - 0.26f * shell);
-            const float thickness = shell == 0 ? 19 : 20 - 4.5f * shell;
+            const Vec2 root{474 - 11 * tongue * tongue, 64 + 15 * tongue};
+            const float length = (460 - 95.0f * std::abs(tongue)) * (shell == 0 ? 1 : 1.25f - 0.26f * shell);
+            const float thickness = 20 - 4.0f * shell;
             std::vector<Vec2> outline;
             for (int step = -12; step <= 12; ++step) {
                 const float t = 1 - std::abs(step) / 12.0f;
-                const float y = 64 + tongue * (15 + 8 * t) + 9 * t * std::sin(t * 9 + tongue);
-                outline.emplace_back(488 - length * t, y + (step < 0 ? -thickness : thickness) * (1 - t * t));
+                const Vec2 spine = root + Vec2(-length, 8 * tongue + 9 * std::sin(t * 9 + tongue)) * t;
+                outline.push_back(spine + Vec2(0, step < 0 ? -thickness : thickness) * (1 - t * t));
             }
             painter.Polygon(outline, heat[shell], 1);
+            painter.Circle(root, thickness + 1, heat[shell]);
         }
     }
 }

@@ -180,16 +180,18 @@ void Hull::Slab(MeshBuilder& mesh, Area area, Surface surface, float depth) cons
     mesh.Loft(rings, surface);
 }
 
-void Hull::Roof(MeshBuilder& mesh, Surface surface) const {
+void Hull::Deck(MeshBuilder& mesh, float y, Vec3 facing, Surface surface) const {
     const std::vector<float> columns = Divide({rearMiddle, frontMiddle}, girthCreases);
-    const Vec3 mirror{-1, 1, 1};
+    const Vec3 first{facing.y > 0 ? -1 : 1, 1, 1};
+    const Vec3 second = first * Vec3(-1, 1, 1);
     for (std::size_t column = 1; column < columns.size(); ++column) {
-        const Vec3 behind = OnSkin(columns[column - 1], shape.height.to);
-        const Vec3 ahead = OnSkin(columns[column], shape.height.to);
-        mesh.Add({MeshBuilder::MakeVertex(ahead * mirror, axis::up, surface),
-                  MeshBuilder::MakeVertex(ahead, axis::up, surface), MeshBuilder::MakeVertex(behind, axis::up, surface),
-                  MeshBuilder::MakeVertex(behind * mirror, axis::up, surface)},
-                 {0, 1, 2, 0, 2, 3});
+        const Vec3 behind = OnSkin(columns[column - 1], y);
+        const Vec3 ahead = OnSkin(columns[column], y);
+        std::vector<Vertex> corners;
+        for (const Vec3 corner : {ahead * first, ahead * second, behind * second, behind * first}) {
+            corners.push_back(MeshBuilder::MakeVertex(corner, facing, surface));
+        }
+        mesh.Add(corners, {0, 1, 2, 0, 2, 3});
     }
 }
 

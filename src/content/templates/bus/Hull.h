@@ -71,8 +71,9 @@ public:
     void Lining(MeshBuilder& mesh, Area area, Surface surface) const;
     /// A patch that stands `depth` proud of the skin, with edges: bumpers and mouldings.
     void Slab(MeshBuilder& mesh, Area area, Surface surface, float depth) const;
-    /// Closes the top.
-    void Roof(MeshBuilder& mesh, Surface surface) const;
+    /// A level sheet that fills the body at a height, seen from above or from below.
+    void Deck(MeshBuilder& mesh, float y, Vec3 facing, Surface surface) const;
+    void Roof(MeshBuilder& mesh, Surface surface) const { Deck(mesh, shape.height.to, axis::up, surface); }
 
 private:
     struct Sheet {

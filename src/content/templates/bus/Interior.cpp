@@ -12,7 +12,7 @@ constexpr float wall = 1.22f;
 constexpr float benchMiddle = 0.72f;
 constexpr float benchPitch = 0.86f;
 constexpr float wellTop = Hull::wheelRadius + Hull::archRadius;
-constexpr Surface flooring = finish::plastic.Glowing(0.2f);
+constexpr Surface flooring = finish::plastic.Glowing(0.3f);
 constexpr Surface safetyYellow = finish::Plain(palette::yellow);
 
 /// The middles of the two-seat benches on the floor of one deck, from the front.
@@ -29,39 +29,9 @@ std::vector<Vec3> Benches(const BusDesign& design, bool isUpstairs) {
 }
 
 void Seat(MeshBuilder& mesh, Vec3 place, float width, Color color) {
-    const Surface cloth = finish::Plain(color).Glowing(0.2f);
+    const Surface cloth = finish::Plain(color).Glowing(0.3f);
     mesh.Block(place + Vec3(0, 0.3f, 0.05f), {width, 0.14f, 0.46f}, cloth);
     mesh.Block(place + Vec3(0, 0.3f, -0.22f), {width, 0.8f, 0.1f}, cloth);
-}
-
-void Floor(MeshBuilder& mesh, const BusDesign& design) {
-    constexpr float aisle = 0.55f;
-    const HullShape& shape = design.shape;
-    const auto strip = [&](Span across, Span along, float y) {
-        mesh.Panel({across.Middle(), y, along.Middle()}, {across.Length(), along.Length()}, axis::up, flooring);
-    };
-    const Span whole{shape.length.from + 0.06f, shape.length.to - 0.06f};
-    strip({-aisle, aisle}, whole, design.floor);
-    mesh.Box({0, shape.height.from + 0.08f, (whole.from + design.Nose()) / 2},
-             {2 * aisle, 0.2f, design.Nose() - whole.from - 0.7f}, finish::rubber);
-
-    mesh.Mirrored([&] {
-        float from = whole.from + shape.rearCorner * 0.7f;
-        for (const float axle : shape.arches) {
-            const Span well = Span::Around(axle, 2 * Hull::archRadius);
-            strip({aisle, wall}, {from, well.from}, design.floor);
-            strip({aisle, wall}, well, std::max(wellTop, design.floor));
-            from = well.to;
-            if (design.floor >= wellTop) continue;
-            const Span rise{design.floor, wellTop};
-            mesh.Panel({aisle - 0.01f, rise.Middle(), axle}, {well.Length(), rise.Length()}, -axis::right, flooring);
-            for (const float end : {-1.0f, 1.0f}) {
-                mesh.Panel({(aisle + wall) / 2, rise.Middle(), axle + end * Hull::archRadius},
-                           {wall - aisle, rise.Length()}, axis::forward * end, flooring);
-            }
-        }
-        strip({aisle, wall}, {from, whole.to - shape.frontCorner * 0.7f}, design.floor);
-    });
 }
 
 void Doorway(MeshBuilder& mesh, const BusDesign& design, Span door) {
@@ -101,17 +71,22 @@ void Cab(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
                        finish::Plain(palette::accents[button]));
         }
     });
+    if (design.bonnet > 0) {
+        const Vec3 cowl{0, design.windscreens.front().from - 0.3f, design.shape.length.to - 0.14f};
+        mesh.Block(cowl, {1.7f, 0.3f, 0.26f}, finish::plastic);
+    }
     const Pose wheel = SteeringWheelPose(design);
     mesh.Beam(wheel.position, wheel * Vec3(0, 0, 0.4f), 0.07f, finish::rubber);
 }
 
 void UpperDeck(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
-    const Span length = design.shape.length.Grown(-0.12f);
-    mesh.Box({0, design.upperFloor - 0.03f, length.Middle()}, {2 * wall - 0.06f, 0.06f, length.Length()}, finish::lining);
+    const Hull hull(design.shape);
+    hull.Deck(mesh, design.upperFloor, axis::up, flooring);
+    hull.Deck(mesh, design.upperFloor - 0.06f, -axis::up, finish::lining);
     const std::vector<Vec3> benches = Benches(design, true);
     for (std::size_t index = 0; index < benches.size(); ++index) {
         Seat(mesh, benches[index], 0.86f, design.upholstery);
-        const bool hasSightseer = index % 5 == 0;
+        const bool hasSightseer = index % 7 == 0;
         if (hasSightseer) mesh.At({benches[index]}, [&] { Figure(seed + index).ModelSeated(mesh); });
     }
 }
@@ -129,9 +104,38 @@ std::vector<Vec3> SeatPlaces(const BusDesign& design) {
     return places;
 }
 
+void ModelFloor(MeshBuilder& mesh, const BusDesign& design) {
+    constexpr float aisle = 0.55f;
+    const HullShape& shape = design.shape;
+    const auto strip = [&](Span across, Span along, float y) {
+        mesh.Panel({across.Middle(), y, along.Middle()}, {across.Length(), along.Length()}, axis::up, flooring);
+    };
+    const Span whole{shape.length.from + 0.06f, shape.length.to - 0.06f};
+    strip({-aisle, aisle}, whole, design.floor);
+    mesh.Box({0, shape.height.from + 0.08f, (whole.from + design.Nose()) / 2},
+             {2 * aisle, 0.2f, design.Nose() - whole.from - 0.7f}, finish::rubber);
+
+    mesh.Mirrored([&] {
+        float from = whole.from + shape.rearCorner * 0.7f;
+        for (const float axle : shape.arches) {
+            const Span well = Span::Around(axle, 2 * Hull::archRadius);
+            strip({aisle, wall}, {from, well.from}, design.floor);
+            strip({aisle, wall}, well, std::max(wellTop, design.floor));
+            from = well.to;
+            if (design.floor >= wellTop) continue;
+            const Span rise{design.floor, wellTop};
+            mesh.Panel({aisle - 0.01f, rise.Middle(), axle}, {well.Length(), rise.Length()}, -axis::right, flooring);
+            for (const float end : {-1.0f, 1.0f}) {
+                mesh.Panel({(aisle + wall) / 2, rise.Middle(), axle + end * Hull::archRadius},
+                           {wall - aisle, rise.Length()}, axis::forward * end, flooring);
+            }
+        }
+        strip({aisle, wall}, {from, whole.to - shape.frontCorner * 0.7f}, design.floor);
+    });
+}
+
 MeshPtr ModelInterior(const BusDesign& design, std::uint64_t seed) {
     MeshBuilder mesh;
-    Floor(mesh, design);
     for (const Span door : design.doors) Doorway(mesh, design, door);
     for (const Vec3 bench : Benches(design, false)) Seat(mesh, bench, 0.86f, design.upholstery);
     Cab(mesh, design, seed);
@@ -146,7 +150,7 @@ Pose SteeringWheelPose(const BusDesign& design) {
 MeshPtr ModelSteeringWheel() {
     constexpr float radius = 0.21f;
     MeshBuilder mesh;
-    mesh.Torus(Vec3(0), axis::forward, radius, 0.02f, finish::black, 16);
+    mesh.Torus(Vec3(0), axis::forward, radius, 0.026f, finish::Plain(palette::wood), 16);
     for (const Vec3 spoke : {axis::right, -axis::right, -axis::up}) {
         mesh.Beam({0, 0, 0.03f}, spoke * radius, 0.03f, finish::steel);
     }

@@ -56,7 +56,7 @@ TexturePtr CurtainPicture(int index) {
     const Vec3 facing = -axis::forward;
     MeshBuilder window, cloth;
     window.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.3f}, 0.14f, palette::slate, 3);
-    window.Panel({0, 0, 0.03f}, {1.96f, 1.96f}, facing, palette::water.Shaded(1.35f));
+    window.Panel({0, 0, 0.03f}, {1.96f, 1.96f}, facing, Lerp(palette::water, palette::white, 0.55f));
 
     const Color color = index == 0 ? palette::charcoal : Color::white;
     const auto corner = [&](float x, float y) {

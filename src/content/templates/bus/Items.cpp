@@ -60,8 +60,7 @@ void AddItems(const BusAssembly& assembly) {
             decal.Add<MeshRenderer>(assembly.model.decals, DecalMaterial(index));
         });
 
-    properties.busCurtain = materials::Copy(materials::Glass());
-    properties.busCurtain->doubleSided = true;
+    properties.busCurtain = materials::Copy(materials::Ghost());
     if (properties.myIndex != BusProperties::busWithoutCurtains) {
         AddPart(chassis, "Curtains", assembly.model.curtains, properties.busCurtain);
     }

@@ -53,11 +53,12 @@ void AddLamps(const BusAssembly& assembly) {
     properties.rightIndicator = AddIndicator(assembly, "Right Indicator", 1);
 
     // Hung well above the lamps, because a beam that grazes the road would hardly light it.
-    auto& beam = properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(14, 0, 0))
+    auto& beam = properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(20, 0, 0))
                      .Add<Light>();
-    beam.spotAngle = 70;
-    beam.range = 48;
-    beam.intensity = 2;
+    beam.spotAngle = 84;
+    beam.range = 55;
+    beam.intensity = 1.7f;
+    beam.color = Color::Hex(0xffd98c);
 }
 
 void AddDoors(const BusAssembly& assembly) {

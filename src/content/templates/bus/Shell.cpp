@@ -70,9 +70,7 @@ void Panels(Coachwork& work, const std::vector<Area>& openings) {
     const float ceiling = std::max(design.windows.back().height.to, design.windscreens.back().to) + 0.03f;
     AroundOpenings({girth, {design.floor, ceiling}}, openings,
                    [&](Area area) { hull.Lining(work.body, area, finish::lining); });
-    const Vec3 front = hull.Point(hull.Front(design.shape.halfWidth), ceiling);
-    const Vec3 rear = hull.Point(hull.Rear(design.shape.halfWidth), ceiling);
-    work.body.Panel({0, ceiling, (front.z + rear.z) / 2}, {2 * front.x, front.z - rear.z}, -axis::up, finish::lining);
+    hull.Deck(work.body, ceiling, -axis::up, finish::lining);
 }
 
 Surface FinishAt(const BusDesign& design, float y) {
@@ -110,7 +108,7 @@ void HangCurtains(Coachwork& work, Area pane) {
                                        Vec2(girth, -y) / repeat);
     };
     const auto [left, right] = pane.girth;
-    const float drape = pane.girth.Length() * 0.24f;
+    const float drape = pane.girth.Length() * 0.21f;
     constexpr float pelmet = 0.2f, tie = 0.62f;
     work.curtains.Add({corner(left, 0), corner(right, 0), corner(right, pelmet), corner(left, pelmet)},
                       {0, 1, 2, 0, 2, 3});

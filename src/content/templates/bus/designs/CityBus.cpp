@@ -12,7 +12,7 @@ void Face(Coachwork& work) {
     work.RoundLamp(Lamp::Head, hull.Front(0.71f), 0.84f, 0.095f);
     work.RoundLamp(Lamp::Head, hull.Front(0.95f), 0.84f, 0.095f);
     work.StripLamp(Lamp::Indicator, {{hull.Front(1.28f), hull.Front(1.11f)}, {0.74f, 0.94f}});
-    work.Mirrors({1.12f, 2.55f, 4.62f}, {1.47f, 2.15f, 4.95f}, finish::black);
+    work.Mirrors(4.62f, 2.6f, {1.45f, 2.15f, 5.05f}, finish::black);
 }
 
 void Tail(Coachwork& work) {

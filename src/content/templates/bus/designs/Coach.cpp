@@ -13,7 +13,7 @@ void Face(Coachwork& work) {
     work.Pair({{hull.Front(1.4f), hull.Front(0.6f)}, {0.8f, 1.06f}}, finish::black);
     work.StripLamp(Lamp::Head, {{hull.Front(1.15f), hull.Front(0.65f)}, {0.85f, 1.01f}});
     work.StripLamp(Lamp::Indicator, {{hull.Front(1.36f), hull.Front(1.19f)}, {0.85f, 1.01f}});
-    work.Mirrors({1.0f, 3.22f, 4.5f}, {1.42f, 2.7f, 5.25f}, finish::body);
+    work.Mirrors(4.85f, 3.22f, {1.42f, 2.7f, 5.25f}, finish::body);
 }
 
 void Tail(Coachwork& work) {
@@ -74,6 +74,7 @@ BusDesign Coach() {
         .pillarWidth = 0.07f,
         .windscreens = {{1.62f, 3.12f}},
         .rearWindows = {{2.32f, 3.02f}},
+        .windscreenWidth = 2.95f,
         .doors = {{3.58f, 4.6f}},
         .driverSetback = 1.55f,
         .upholstery = palette::purple,

@@ -12,7 +12,7 @@ void Face(Coachwork& work) {
     work.RoundLamp(Lamp::Head, hull.Front(0.8f), 0.83f, 0.14f);
     work.RoundLamp(Lamp::Indicator, hull.Front(1.12f), 0.83f, 0.065f);
     hull.Slab(work.body, {hull.AcrossFront(0.07f), {3.1f, 3.85f}}, finish::body, 0.02f);
-    work.Mirrors({1.15f, 2.4f, 4.4f}, {1.47f, 2.0f, 4.75f}, finish::black);
+    work.Mirrors(4.4f, 2.42f, {1.45f, 2.0f, 4.95f}, finish::black);
 }
 
 void Tail(Coachwork& work) {

@@ -13,7 +13,7 @@ void Face(Coachwork& work) {
     work.StripLamp(Lamp::Indicator, {{hull.Front(1.58f), hull.Front(1.35f)}, {0.92f, 1.03f}});
     hull.Patch(work.neon, {hull.AcrossFront(3.3f), {0.72f, 0.76f}}, light, 2 * Coachwork::layer);
     work.FrontBumper(3.4f, {0.28f, 0.5f}, finish::roof);
-    work.Mirrors({1.12f, 2.1f, 3.95f}, {1.4f, 2.25f, 4.1f}, finish::roof);
+    work.Mirrors(4.55f, 1.45f, {1.42f, 1.95f, 4.5f}, finish::roof);
 }
 
 void Tail(Coachwork& work) {

@@ -19,7 +19,7 @@ void Nose(Coachwork& work) {
     work.body.Mirrored([&] { work.body.RoundedBox({1.0f, 0.94f, 3.42f}, {0.46f, 0.5f, 0.55f}, 0.08f, finish::body); });
     work.RoundLamp(Lamp::Head, {1.02f, 0.98f, 3.695f}, axis::forward, 0.125f);
     work.RoundLamp(Lamp::Indicator, {1.02f, 0.78f, 3.695f}, axis::forward, 0.045f);
-    work.Mirrors({1.2f, 1.75f, 1.75f}, {1.5f, 2.15f, 1.95f}, finish::black);
+    work.Mirrors(1.74f, 1.72f, {1.52f, 2.15f, 1.85f}, finish::black);
 }
 
 /// The warning lamps and the sign over the windscreen and the rear window.
@@ -88,7 +88,7 @@ BusDesign SchoolBus() {
         .windowCorner = 0.07f,
         .windscreens = {{1.8f, 2.53f}},
         .rearWindows = {{1.82f, 2.48f}},
-        .windscreenWidth = 2.4f,
+        .windscreenWidth = 2.62f,
         .doors = {{0.62f, 1.62f}},
         .driverSetback = 1.2f,
         .upholstery = palette::green.Shaded(0.7f),

@@ -31,7 +31,7 @@ void Nose(Coachwork& work) {
     });
     work.RoundLamp(Lamp::Head, {0.9f, 1.25f, 3.16f}, axis::forward, 0.165f);
     work.RoundLamp(Lamp::Indicator, {0.95f, 0.8f, 3.14f}, axis::forward, 0.055f);
-    work.Mirrors({1.15f, 1.65f, 1.4f}, {1.45f, 2.0f, 1.6f}, finish::chrome);
+    work.Mirrors(1.35f, 1.62f, {1.5f, 2.0f, 1.5f}, finish::chrome);
 }
 
 void RoofRack(MeshBuilder& body) {
@@ -100,7 +100,7 @@ BusDesign VintageBus() {
         .windowCorner = 0.16f,
         .windscreens = {{1.72f, 2.42f}},
         .rearWindows = {{1.8f, 2.34f}},
-        .windscreenWidth = 2.45f,
+        .windscreenWidth = 2.72f,
         .rearWindowWidth = 1.6f,
         .doors = {{0.3f, 1.22f}},
         .driverSetback = 1.25f,
