@@ -35,7 +35,7 @@ void ExpectWearing(const BusProperties& bus, int item) {
 }
 
 TEST_F(BusItemsTest, FittedItemsOutlastPreviewsAndARelaunchOnThatBusAlone) {
-    options.game.offline = true;
+    options.game.platform.offline = true;
     Launch([](Player& player) {
         BusProperties& bus = ShowBus(player, 1);
         for (const AccessoryKind& kind : accessoryKinds) {
@@ -57,7 +57,7 @@ TEST_F(BusItemsTest, FittedItemsOutlastPreviewsAndARelaunchOnThatBusAlone) {
 }
 
 TEST_F(BusItemsTest, AStoredItemThatDoesNotExistBecomesTheFirst) {
-    options.game.offline = true;
+    options.game.platform.offline = true;
     Launch([](Player& player) {
         for (const AccessoryKind& kind : accessoryKinds) {
             Preferences::SetInt(kind.ChoiceKey(1), kind.count);

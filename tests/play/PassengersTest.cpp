@@ -20,7 +20,7 @@ class PassengersTest : public PlayTest {
 protected:
     /// Plays the first level, with the bus at rest on its starting point.
     void AtTheStart(const std::function<void(Player&, Passengers&)>& play) {
-        options.game.offline = true;
+        options.game.platform.offline = true;
         Launch([&](Player& player) {
             StartLevel(player, Modes::easy, 1);
             player.Wait(2s);
