@@ -59,6 +59,7 @@ TEST_F(BusItemsTest, FittedItemsOutlastPreviewsAndARelaunchOnThatBusAlone) {
 TEST_F(BusItemsTest, AStoredItemThatDoesNotExistBecomesTheFirst) {
     options.game.platform.offline = true;
     Launch([](Player& player) {
+        player.UntilScene("MainMenu");
         for (const AccessoryKind& kind : accessoryKinds) {
             Preferences::SetInt(kind.ChoiceKey(1), kind.count);
             Preferences::SetInt(kind.ChoiceKey(2), -1);

@@ -55,6 +55,7 @@ void Passengers::StartEmpty() {
     CancelScheduled();
     passengersBoarding = passengersDropping = passengersSitting = false;
     if (doorPathsLeadOut) ReverseDoorPaths();
+    CloseDoors();
     DestroyPassengers();
 }
 

@@ -53,8 +53,8 @@ void AddLamps(const BusAssembly& assembly) {
     properties.rightIndicator = AddIndicator(assembly, "Right Indicator", 1);
 
     // Hung well above the lamps, because a beam that grazes the road would hardly light it.
-    auto& beam = properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(20, 0, 0))
-                     .Add<Light>();
+    auto& beam =
+        properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(20, 0, 0)).Add<Light>();
     beam.spotAngle = 84;
     beam.range = 55;
     beam.intensity = 1.7f;
@@ -80,6 +80,8 @@ void AddDoors(const BusAssembly& assembly) {
     }
     animator.GoOnTrigger("doorOpen", "opening");
     animator.GoOnTrigger("doorClose", "closing", "opening");
+    // Uses the trigger up, which would otherwise wait and shut the doors at the next stop.
+    animator.GoOnTrigger("doorClose", "closed", "closed");
     animator.GoAtEnd("closing", "closed");
     assembly.properties.doorAnim = animator;
 }
