@@ -35,6 +35,8 @@ struct Engine::Systems {
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
 
+    bool isInBackground = false;
+    bool isCovered = false;
     bool isSuspended = false;
     bool isFocused = true;
     bool isQuitRequested = false;
@@ -95,6 +97,17 @@ void Engine::Post(std::function<void()> action) {
 }
 
 void Engine::SetSuspended(bool suspended) {
+    systems->isInBackground = suspended;
+    UpdateSuspension();
+}
+
+void Engine::SetCovered(bool covered) {
+    systems->isCovered = covered;
+    UpdateSuspension();
+}
+
+void Engine::UpdateSuspension() {
+    const bool suspended = systems->isInBackground || systems->isCovered;
     if (systems->isSuspended == suspended) return;
     if (suspended) SetFocused(false);
     systems->isSuspended = suspended;
@@ -111,6 +124,10 @@ void Engine::SetFocused(bool focused) {
 
 bool Engine::IsSuspended() const {
     return systems->isSuspended;
+}
+
+bool Engine::IsInBackground() const {
+    return systems->isInBackground;
 }
 
 void Engine::RequestQuit() {

@@ -33,7 +33,11 @@ public:
     /// While suspended no component runs and scaled time stands still; only input, `frameBegan` and drawing go on.
     void SetSuspended(bool suspended);
     void SetFocused(bool focused);
+    /// Something of the phone's, such as an ad, fills the screen. That suspends the game too, wherever the player is.
+    void SetCovered(bool covered);
     bool IsSuspended() const;
+    /// The player has left the application: suspended by more than a cover.
+    bool IsInBackground() const;
 
     /// Asks whoever runs the frames to stop.
     void RequestQuit();
@@ -43,6 +47,9 @@ public:
 
 private:
     struct Systems;
+
+    void UpdateSuspension();
+
     std::unique_ptr<Systems> systems;
 };
 

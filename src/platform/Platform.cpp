@@ -8,6 +8,9 @@
 #include "platform/DependencyCheck.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "platform/Watchdog.h"
+#include "platform/ads/EmbeddedAdNetwork.h"
+#include "platform/ads/EmbeddedConsent.h"
 #include "platform/analytics/EmbeddedAnalytics.h"
 #include "platform/attribution/EmbeddedAttribution.h"
 #include "platform/http/Http.h"
@@ -42,6 +45,9 @@ struct Platform::Parts {
     EmbeddedAnalytics analytics{folder / "analytics.jsonl"};
     EmbeddedAttribution attribution{folder / "attribution.jsonl"};
     EmbeddedReview review;
+    EmbeddedAdNetwork adNetwork;
+    EmbeddedConsent consent;
+    Watchdog watchdog;
 };
 
 Platform::Platform(Engine& engine, const PlatformOptions& options)

@@ -32,8 +32,9 @@ Object& PlatformDialog::Show(std::function<void(int)> answered) const {
     const int count = static_cast<int>(choices.size());
     const Vec2 size{(cardSize.x - 2 * margin + buttonGap) / count - buttonGap, 68};
     for (int index = 0; index < count; ++index) {
-        Button& button = ui::AddButton(row, name + " " + choices[index], Place::Row(index, count, size, buttonGap),
-                                       choices[index], index == count - 1 ? ui::accent : quietButton);
+        const std::string buttonName = index == 0 ? "DismissPrompt" : name + " " + choices[index];
+        Button& button = ui::AddButton(row, buttonName, Place::Row(index, count, size, buttonGap), choices[index],
+                                       index == count - 1 ? ui::accent : quietButton);
         button.clicked.Connect([&dialog, answered, index] {
             // A second finger may have chosen in the same frame.
             if (!dialog.IsActive()) return;

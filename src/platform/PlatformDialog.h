@@ -10,11 +10,11 @@ namespace kerbside {
 
 /// A question that the phone itself asks, above everything of the game's and across scene changes.
 struct PlatformDialog {
-    /// Names the dialog's object. Each button is named after it and its label: "ReviewPrompt Not now".
+    /// Names the dialog's object. Its first button is "DismissPrompt"; the others are named like "ReviewPrompt Rate".
     std::string name;
     std::string title;
     std::string message;
-    /// The buttons' labels from left to right. The last is the suggested one.
+    /// The buttons' labels from left to right. The first declines, and the last is the suggested one.
     std::vector<std::string> choices;
 
     /// The dialog takes every touch until a button is tapped; it then closes and reports that choice's index.

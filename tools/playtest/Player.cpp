@@ -114,7 +114,7 @@ void Player::ReleaseAll() {
 }
 
 int Player::Press(Vec2 pixels) {
-    if (isAway) Fail("the game is suspended");
+    if (Engine::Get().IsInBackground()) Fail("the game is suspended");
     Input::Get().FingerDown(++lastFinger, pixels);
     return lastFinger;
 }
@@ -143,7 +143,7 @@ void Player::Type(std::string_view text) {
 }
 
 void Player::Back() {
-    if (isAway) Fail("the game is suspended");
+    if (Engine::Get().IsInBackground()) Fail("the game is suspended");
     Input::Get().SetKey(Key::Back, true);
     RunFrame();
     Input::Get().SetKey(Key::Back, false);
@@ -151,15 +151,11 @@ void Player::Back() {
 }
 
 void Player::SetSuspended(bool suspended) {
-    if (std::exchange(isAway, suspended) == suspended) return;
-    Engine& engine = Engine::Get();
     if (suspended) {
         heldControls.clear();
         Input::Get().ReleaseAll();
-        // Under a full-screen ad the game is suspended already, and stays so until the ad closes.
-        hasSuspendedGame = !engine.IsSuspended();
     }
-    if (hasSuspendedGame) engine.SetSuspended(suspended);
+    Engine::Get().SetSuspended(suspended);
 }
 
 void Player::SetOnline(bool online) {

@@ -72,8 +72,6 @@ private:
     Application game;
     std::map<std::string, int> heldControls;
     int lastFinger = 0;
-    bool isAway = false;
-    bool hasSuspendedGame = false;
 };
 
 }  // namespace kerbside

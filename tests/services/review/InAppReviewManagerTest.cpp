@@ -31,7 +31,7 @@ TEST_F(InAppReviewTest, ThePromptShowsOnlineOneAtATimeAndNeverAfterAnAnswer) {
     EXPECT_EQ(Review(), 1);
     EXPECT_EQ(Review(), 1);
 
-    FindByName("ReviewPrompt Not now")->Get<Button>()->clicked.Raise();
+    FindByName("DismissPrompt")->Get<Button>()->clicked.Raise();
     RunFrames(2);
     EXPECT_THAT(LogText(), HasSubstr("Request Completed."));
     EXPECT_EQ(Review(), 0);
