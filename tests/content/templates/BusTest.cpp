@@ -81,15 +81,29 @@ TEST_P(EveryBus, StandsStillUntilALevelTakesItAndThenDrives) {
     EXPECT_NEAR(bus.Position().y, 0, 0.1f);
 }
 
+TEST_P(EveryBus, ScrollsItsDestinationSign) {
+    const MaterialPtr sign = AddBus(GetParam()).Owner().FindBelow("Signs")->Get<MeshRenderer>()->material;
+    RunFor(2s);
+    const bool isVintage = GetParam() == 4;
+    EXPECT_NEAR(sign->textureOffset.x, isVintage ? 0.1f : 0.2f, 0.01f);
+}
+
 TEST_F(BusTest, IndicatorsFollowTheSwitches) {
     struct Case {
         /// Left, Right and Hazard.
         std::string_view presses;
         bool left, right;
     };
-    for (const Case& test : {Case{"L", true, false}, {"LL", false, false}, {"RL", true, false}, {"H", true, true},
-                             {"HH", false, false}, {"LH", true, true}, {"HL", true, false}, {"HR", false, true},
-                             {"HLL", false, false}, {"HLH", true, true}}) {
+    for (const Case& test : {Case{"L", true, false},
+                             {"LL", false, false},
+                             {"RL", true, false},
+                             {"H", true, true},
+                             {"HH", false, false},
+                             {"LH", true, true},
+                             {"HL", true, false},
+                             {"HR", false, true},
+                             {"HLL", false, false},
+                             {"HLH", true, true}}) {
         BusProperties& bus = AddBus();
         for (const char press : test.presses) {
             press == 'L' ? bus.LeftIndicator() : press == 'R' ? bus.RightIndicator() : bus.BothIndicators();

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/Layers.h"
+#include "game/camera/ChaseAnchor.h"
 
 namespace kerbside {
 namespace {
@@ -49,6 +50,9 @@ void AddCameraAnchors(const BusAssembly& assembly) {
         anchors.AddChild("Far", {0, 1.5f, 3}),
         anchors.AddChild("Parking", {0, roof / 2 - 2.9f, 0}),
     };
+    auto& chase = assembly.properties.camPosition.front()->Add<ChaseAnchor>();
+    chase.whileDriving = chase.Owner().LocalPosition();
+    chase.atStop = {-2.9f, 2.9f, -1.2f};
     AddSweep(*assembly.properties.camPosition.back(), design);
 
     Object& rearView = assembly.bus.AddChild("Rear View Camera", {0, 2.7f, rear - 0.15f}, Euler(32, 180, 0));

@@ -23,7 +23,7 @@ inline constexpr Surface rubber = Plain(palette::charcoal);
 inline constexpr Surface plastic = Plain(palette::slate);
 inline constexpr Surface steel = Plain(palette::steel);
 inline constexpr Surface chrome = Plain(palette::steel.Shaded(1.25f)).Glossy();
-inline constexpr Surface glass = Plain(palette::glass.Shaded(0.5f).WithAlpha(0.45f)).Glossy();
+inline constexpr Surface glass = Plain(palette::glass.Shaded(0.42f).WithAlpha(0.5f)).Glossy();
 inline constexpr Surface lining = Plain(palette::cream).Glowing(0.7f);
 
 }  // namespace kerbside::finish

@@ -11,6 +11,7 @@ namespace {
 constexpr float wall = 1.22f;
 constexpr float benchMiddle = 0.72f;
 constexpr float benchPitch = 0.86f;
+constexpr float seatLegs = 0.3f;
 constexpr float wellTop = Hull::wheelRadius + Hull::archRadius;
 constexpr Surface flooring = finish::plastic.Glowing(0.3f);
 constexpr Surface safetyYellow = finish::Plain(palette::yellow);
@@ -21,17 +22,19 @@ std::vector<Vec3> Benches(const BusDesign& design, bool isUpstairs) {
     const float last = design.shape.length.from + design.shape.rearCorner + 0.25f;
     std::vector<Vec3> benches;
     for (float z = design.DriverEyes().z - (isUpstairs ? 0 : 1.05f); z > last; z -= benchPitch) {
+        const auto isOver = [z](float axle) { return std::abs(z - axle) < Hull::archRadius + 0.2f; };
+        const float y = std::ranges::any_of(design.shape.arches, isOver) ? std::max(floor, wellTop - seatLegs) : floor;
         const auto isInTheWay = [z](Span door) { return door.Grown(0.3f).Contains(z); };
-        if (isUpstairs || std::ranges::none_of(design.doors, isInTheWay)) benches.emplace_back(benchMiddle, floor, z);
-        benches.emplace_back(-benchMiddle, floor, z);
+        if (isUpstairs || std::ranges::none_of(design.doors, isInTheWay)) benches.emplace_back(benchMiddle, y, z);
+        benches.emplace_back(-benchMiddle, y, z);
     }
     return benches;
 }
 
 void Seat(MeshBuilder& mesh, Vec3 place, float width, Color color) {
     const Surface cloth = finish::Plain(color).Glowing(0.3f);
-    mesh.Block(place + Vec3(0, 0.3f, 0.05f), {width, 0.14f, 0.46f}, cloth);
-    mesh.Block(place + Vec3(0, 0.3f, -0.22f), {width, 0.8f, 0.1f}, cloth);
+    mesh.Block(place + Vec3(0, seatLegs, 0.05f), {width, 0.14f, 0.46f}, cloth);
+    mesh.Block(place + Vec3(0, seatLegs, -0.22f), {width, 0.8f, 0.1f}, cloth);
 }
 
 void Doorway(MeshBuilder& mesh, const BusDesign& design, Span door) {

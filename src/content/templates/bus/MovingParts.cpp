@@ -57,7 +57,7 @@ void AddLamps(const BusAssembly& assembly) {
         properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(20, 0, 0)).Add<Light>();
     beam.spotAngle = 84;
     beam.range = 55;
-    beam.intensity = 1.7f;
+    beam.intensity = 1.1f;
     beam.color = Color::Hex(0xffd98c);
 }
 

@@ -6,7 +6,7 @@
 
 // Bus stops. `bay` is the middle of the marked bay, on the road, in `parent`'s space and facing the way that the bus
 // drives. The shelter and the people stand on the pavement to its right.
-// The camera watches a stop from about 10 m to the right of the bay and 16 m ahead, 3 m up: keep that view clear.
+// The camera watches a stop from about 7 m to the right of the bay and 10 m ahead, 3.5 m up: keep that view clear.
 
 namespace kerbside {
 
