@@ -16,15 +16,15 @@ Ref<GlobalManager> GlobalManager::Instance() {
 }
 
 Ref<Object> GlobalManager::Player() {
-    if (player || Scenes::ActiveIndex() < firstSceneWithBus) return player;
+    if (_player || Scenes::ActiveIndex() < firstSceneWithBus) return _player;
     const auto pattern = Catalog::Load<Template>("Bus");
     if (!pattern) Fail("the template \"Bus\" is missing");
-    player = Instantiate(*pattern, Owner());
-    return player;
+    _player = Instantiate(*pattern, Owner());
+    return _player;
 }
 
 void GlobalManager::SetPlayer(Ref<Object> bus) {
-    player = bus;
+    _player = bus;
     if (!bus) return;
     bus->SetParent(Owner());
     bus->name = "Bus";

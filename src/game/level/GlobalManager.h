@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override { ClaimInstance(); }
 
-    Ref<Object> player;
+    Ref<Object> _player;
 };
 
 }  // namespace kerbside

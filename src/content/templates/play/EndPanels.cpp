@@ -37,14 +37,14 @@ Animator& AddRealTimeAnimator(Object& object) {
 /// The player's bus on a street, below the banner.
 void AddBackdrop(Object& root) {
     theme::AddBackground(root);
-    constexpr float roadHeight = 130;
+    constexpr float roadHeight = 170;
     ui::AddImage(root, "Skyline", Place::BottomBand(roadHeight, 290), playPictures::Skyline(),
                  theme::card.WithAlpha(0.75f));
     Object& road = ui::AddBox(root, "Road", Place::BottomBand(0, roadHeight), theme::well).Owner();
     ui::AddBox(road, "Kerb", Place::TopBand(0, 10), theme::grey.Shaded(0.8f));
     constexpr int dashes = 11;
     for (int dash = 0; dash < dashes; ++dash) {
-        ui::AddBox(road, "Dash", Place::Row(dash, dashes, {90, 8}, 70).Moved({0, -26}), theme::grey, {.radius = 4});
+        ui::AddBox(road, "Dash", Place::Row(dash, dashes, {90, 8}, 70).Moved({0, -44}), theme::grey, {.radius = 4});
     }
     ui::AddImage(root, "Bus", Place::BottomRight({20, 10}, {512, 320}), BusPortrait(MainMenu::busNum % busCount));
 }
@@ -54,13 +54,20 @@ Object& PopIn(Object& card) {
     return card;
 }
 
+theme::Dialog AddCard(Object& side, std::string name, std::string title, Color color, float height) {
+    const theme::Dialog dialog =
+        theme::AddDialog(side, std::move(name), std::move(title), {cardWidth, height}, theme::Closable::No, color);
+    // A little low, since the title's plate stands out above.
+    dialog.panel.Get<UiRect>()->anchoredPosition.y = -14;
+    return dialog;
+}
+
 EndScreen AddEndScreen(Object& canvas, std::string name, std::string title, Color color, float cardHeight) {
     Object& root = ui::AddGroup(canvas, std::move(name));
     root.SetActive(false);
     AddBackdrop(root);
     Object& side = ui::AddGroup(root, "BG", Place::Anchors({0.01f, 0}, {0.575f, 1}));
-    const theme::Dialog dialog =
-        theme::AddDialog(side, "Card", std::move(title), {cardWidth, cardHeight}, theme::Closable::No, color);
+    const theme::Dialog dialog = AddCard(side, "Card", std::move(title), color, cardHeight);
     dialog.root.Get<Image>()->SetEnabled(false);
     return {root, side, PopIn(dialog.panel)};
 }
@@ -73,7 +80,7 @@ Place Half(int index, float gap) {
 
 /// It hangs below the card, so that it leaves no gap when it is hidden.
 Object& AddSkipButton(Object& card, std::string name, PanelManager& panels) {
-    Button& skip = theme::AddVideoButton(card, std::move(name), Place::Bottom({0, -92}, {320, 74}), "SKIP LEVEL");
+    Button& skip = theme::AddVideoButton(card, std::move(name), Place::Bottom({0, -86}, {320, 72}), "SKIP LEVEL");
     skip.clicked.Connect(panels, &PanelManager::SkipLevel);
     return skip.Owner();
 }
@@ -113,8 +120,7 @@ void AddPausePanel(PanelManager& panels) {
 
 /// Covers the fail card until the player has taken or declined the extra chance.
 Object& AddRevivePanel(Object& side) {
-    const theme::Dialog dialog = theme::AddDialog(side, "RevivePanel", "EXTRA CHANCE", {cardWidth, failCardHeight},
-                                                  theme::Closable::No, theme::orange);
+    const theme::Dialog dialog = AddCard(side, "RevivePanel", "EXTRA CHANCE", theme::orange, failCardHeight);
     dialog.root.SetActive(false);
     // The dimmer reaches beyond its parent, across the whole screen.
     dialog.root.Get<UiRect>()->SetPlace(Place::Anchors({-2, -1}, {3, 2}));

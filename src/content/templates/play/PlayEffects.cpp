@@ -65,7 +65,7 @@ void AddCutScenePanel(UIManager& manager) {
     const Color black = theme::night.Shaded(0.4f);
     Object& top = ui::AddBox(panel, "TopBar", Place::TopBand(0, barHeight), black).Owner();
     Object& bottom = ui::AddBox(panel, "BottomBar", Place::BottomBand(0, barHeight), black).Owner();
-    Button& skip = theme::AddSecondaryButton(panel, "SkipCutscene", Place::BottomRight({24, 10}, {180, 64}), "SKIP",
+    Button& skip = theme::AddSecondaryButton(bottom, "SkipCutscene", Place::BottomRight({24, 10}, {180, 64}), "SKIP",
                                              Icon::FastForward);
     skip.clicked.Connect(cutScene, &Cinematics::SkipCinematics);
     cutScene.SkipBtn = skip.Owner();

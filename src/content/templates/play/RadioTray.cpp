@@ -59,7 +59,7 @@ void AddSongOffer(HUD& hud) {
     const theme::Dialog offer =
         theme::AddDialog(hud.Owner(), "SongOffer", "NEW SONG", {520, 380}, theme::Closable::Yes, theme::purple);
     ui::AddIcon(offer.panel, "Icon", Place::Top({0, 72}, {104, 104}), Icon::Headphones, theme::gold);
-    ui::AddLabel(offer.panel, "Text", Place::TopBand(186, 64, 40), "Watch a video to add this song to your radio.",
+    ui::AddLabel(offer.panel, "Text", Place::TopBand(186, 64, 90), "Watch a video to add this song to your radio.",
                  theme::body);
     theme::AddVideoButton(offer.panel, "UnlockSong", Place::Bottom({0, 32}, {280, 76}), "UNLOCK")
         .clicked.Connect(hud, &HUD::Channel_WatchVideo);

@@ -1,0 +1,224 @@
+#include "engine/physics/RigidBody.h"
+#include "game/level/Collide.h"
+#include "game/level/GameManager.h"
+#include "game/level/GameplayVideoPanel.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PanelManager.h"
+#include "game/level/Parking.h"
+#include "game/level/PlayerBus.h"
+#include "game/level/UIManager.h"
+#include "game/menu/MainMenu.h"
+#include "platform/Device.h"
+#include "play/LevelSteps.h"
+#include "play/PlayTest.h"
+#include "playtest/Autopilot.h"
+#include "playtest/LevelStart.h"
+
+namespace kerbside {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+using LevelEnds = PlayTest;
+
+int Cash() {
+    return Preferences::GetInt("cash");
+}
+
+int LivesShown() {
+    return std::ranges::count_if(UIManager::instance->Life, [](const Ref<Object>& icon) { return icon->IsActive(); });
+}
+
+/// Ends the level as the parking spot would, for tests of what comes after.
+void Complete(Player& player) {
+    UIManager::instance->HUDPanel->SetActive(false);
+    GameManager::instance->LevelComplete();
+    CloseAdsUntil(player, "Next");
+}
+
+TEST_F(LevelEnds, FailsAHardLevelOnTheFifthCrashAndWinsItOnTheRetry) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 1);
+        const int cash = Cash();
+        EXPECT_EQ(CrashUntilFailed(player), 5);
+        EXPECT_EQ(LivesShown(), 0);
+        EXPECT_EQ(Cash(), cash - 50);
+        EXPECT_FALSE(player.CanTap("Retry")) << "the extra chance comes first";
+
+        player.Tap("NoThanks");
+        CloseAdsUntil(player, "Retry");
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Preferences::GetInt("level1"), 0);
+
+        TapForLevel(player, "Retry");
+        EXPECT_EQ(LivesShown(), 5);
+        EXPECT_TRUE(GameManager::instance->carSounds->IsActiveInTree());
+        EXPECT_EQ(Autopilot(player).Drive().result, DriveReport::Result::complete);
+        EXPECT_EQ(Preferences::GetInt("level1"), 1);
+    });
+    EXPECT_THAT(EventNames(), Contains("Fail_Restart_hard"));
+}
+
+TEST_F(LevelEnds, AReviveRestoresEveryLifeAndTheNextFailFreezesTheLevel) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 1);
+        CrashUntilFailed(player);
+        EXPECT_EQ(Time::Scale(), 1);
+
+        PanelManager::instance->revivePanel->Get<GameplayVideoPanel>()->Revive();
+        EXPECT_EQ(LivesShown(), 5);
+        EXPECT_FALSE(Collide::canHit) << "a moment's grace to get clear";
+        EXPECT_FALSE(playerBus::Body().IsKinematic());
+
+        player.Wait(1s);
+        EXPECT_EQ(CrashUntilFailed(player), 5);
+        CloseAdsUntil(player, "NoThanks");
+        EXPECT_EQ(Time::Scale(), 0);
+    });
+}
+
+TEST_F(LevelEnds, HitsInEasyModeCostCoinsButNoLivesAndSomeThingsAreFreeToHit) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        const int cash = Cash();
+        for (const char* tag : {"ground", "Ignore", "Traffic"}) DriveIntoWall(player, tag);
+        EXPECT_EQ(Device::Get().vibrations, 0);
+
+        DriveIntoWall(player);
+        EXPECT_TRUE(UIManager::instance->red->IsActive());
+        playerBus::Get().Get<Collide>()->CancelScheduled();
+        DriveIntoWall(player);
+        player.Wait(4s);
+        EXPECT_EQ(Cash(), cash - 10) << "the second hit came within the grace time";
+        EXPECT_TRUE(player.Sees(std::to_string(cash - 10)));
+
+        Complete(player);
+        EXPECT_TRUE(player.Sees("LIVES LEFT BONUS : 50"));
+    });
+}
+
+TEST_F(LevelEnds, PaysForTheLevelAndTheLivesLeftOnceAndAgainWhenDoubled) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 3);
+        Preferences::SetInt("level1", 7);
+        Crash(player);
+        const int cash = Cash();
+        Complete(player);
+        GameManager::instance->LevelComplete();
+
+        for (const char* text : {"LEVEL 3 REWARD : 50 x 3 : 150", "LIVES LEFT BONUS : 40", "TOTAL : 190", "7/35"}) {
+            EXPECT_TRUE(player.Sees(text)) << text;
+        }
+        EXPECT_EQ(Cash(), cash + 190);
+        EXPECT_EQ(Preferences::GetInt("level1"), 7) << "a replay never lowers progress";
+        EXPECT_EQ(Preferences::GetInt("SessionCounter"), 1);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        PanelManager::instance->DoubleReward();
+        EXPECT_TRUE(player.Sees("TOTAL: 380"));
+        EXPECT_EQ(Cash(), cash + 380);
+        EXPECT_FALSE(player.CanTap("DoubleReward"));
+    });
+}
+
+TEST_F(LevelEnds, ParkingIgnoresTheBackKeyAndCanBeSkipped) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        playerBus::Get().SetWorldPose(FindByTag("parkingSpot")->WorldPose());
+        player.UntilControl("SkipCutscene");
+        EXPECT_FALSE(LevelManager::instance->parkingLocation->Child(0).IsActive());
+        player.Back();
+        EXPECT_FALSE(player.Sees("PAUSED"));
+
+        player.Tap("SkipCutscene");
+        EXPECT_TRUE(PanelManager::instance->CompletePanel->IsActive());
+        EXPECT_EQ(Preferences::GetInt("level0"), 1);
+    });
+}
+
+TEST_F(LevelEnds, AsksForAReviewAtTheThirdLevelOfALaunchButOnlyOnce) {
+    const auto playThreeLevels = [](bool expectsReview) {
+        return [=](Player& player) {
+            StartLevel(player, Modes::easy, 1);
+            for (int level = 1; level <= 3; ++level) {
+                EXPECT_TRUE(player.Sees(fmt::format("LEVEL: {}", level)));
+                GameManager::instance->LevelComplete();
+                const bool isReviewLevel = expectsReview && level == 3;
+                EXPECT_EQ(GameManager::instance->isAdShiftedToNextButton, isReviewLevel);
+                EXPECT_EQ(player.WaitFor([&] { return player.Sees("Enjoying"); }, 3s), isReviewLevel);
+                CloseAdsUntil(player, "Next");
+                TapForLevel(player, "Next");
+            }
+            EXPECT_TRUE(player.Sees("LEVEL: 4"));
+        };
+    };
+    Launch(playThreeLevels(true));
+    Launch(playThreeLevels(false));
+}
+
+TEST_F(LevelEnds, NextAfterTheLastLevelOpensTheModes) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 40);
+        player.Tap("Pause");
+        CloseAdsUntil(player, "Resume");
+        EXPECT_FALSE(player.CanTap("PauseSkip")) << "there is no level to skip to";
+        player.Tap("Resume");
+
+        Complete(player);
+        player.Tap("Next");
+        EXPECT_TRUE(MainMenu::isModeSelectionPanel);
+        player.UntilScene("MainMenu");
+    });
+}
+
+TEST_F(LevelEnds, PauseFreezesTheBusAndRestartPutsItBackAtTheStart) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        const Vec3 start = LevelManager::instance->spawnLocation->Position();
+        player.Hold("Gas");
+        player.Wait(3s);
+        player.Back();
+        player.Release("Gas");
+        CloseAdsUntil(player, "Resume");
+        const Vec3 paused = playerBus::Get().Position();
+        player.Wait(1s);
+        EXPECT_EQ(playerBus::Get().Position(), paused);
+        EXPECT_TRUE(player.CanTap("PauseSkip"));
+
+        player.Back();
+        player.Wait(0.5s);
+        EXPECT_GT(glm::distance(playerBus::Get().Position(), start), glm::distance(paused, start) + 1);
+
+        player.Tap("Pause");
+        CloseAdsUntil(player, "Restart");
+        TapForLevel(player, "Restart");
+        EXPECT_EQ(Time::Scale(), 1);
+        const Vec3 offset = playerBus::Get().Position() - start;
+        EXPECT_LT(glm::length(Vec2(offset.x, offset.z)), 0.5f);
+    });
+    EXPECT_THAT(EventNames(), IsSupersetOf({"pause_btn", "Pause_easy", "Pause_Resume_easy"}));
+}
+
+TEST_F(LevelEnds, GoingHomeEndsATrialRideAndCountsTheTimePlayed) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        Preferences::SetInt("TryOnceBus", MainMenu::busNum);
+        Preferences::SetInt("PreviousBus", 3);
+        Preferences::SetInt("Bus3", 1);
+        player.Wait(10s);
+        player.Tap("Pause");
+        CloseAdsUntil(player, "PauseHome");
+        player.Wait(30s);
+        player.Tap("PauseHome");
+        player.UntilScene("MainMenu");
+
+        EXPECT_EQ(Preferences::GetInt("Bus"), 3);
+        EXPECT_EQ(Preferences::GetInt("TryOnceBus"), -1);
+        EXPECT_NEAR(Preferences::GetFloat("TimePlayedGamePlay"), 14, 2) << "the pause does not count";
+    });
+    EXPECT_THAT(EventNames(), Contains("Pause_Home_easy"));
+}
+
+}  // namespace
+}  // namespace kerbside
