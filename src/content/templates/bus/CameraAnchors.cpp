@@ -18,7 +18,7 @@ void AddSweep(Object& anchor, const BusDesign& design) {
 
     const Span body{design.shape.length.from, design.Nose()};
     const Vec3 middle{0, anchor.LocalPosition().y, body.Middle()};
-    const Vec2 reach{8.0f, body.Length() / 2 + 8};
+    const Vec2 reach{9.4f, body.Length() / 2 + 8};
     const auto sweep = [=, anchor = Ref<Object>(anchor)](float seconds) {
         const float t = seconds / length.count();
         const float yaw = lastYaw * t * t * (3 - 2 * t);
@@ -48,7 +48,7 @@ void AddCameraAnchors(const BusAssembly& assembly) {
         anchors.AddChild("Interior", design.DriverEyes(), Euler(-5, 0, 0)),
         anchors.AddChild("Second Chase", {0, roof - 0.4f, rear + 3.5f}),
         anchors.AddChild("Far", {0, 1.5f, 3}),
-        anchors.AddChild("Parking", {0, roof / 2 - 2.9f, 0}),
+        anchors.AddChild("Parking", {0, roof / 2 - 3.2f, 0}),
     };
     auto& chase = assembly.properties.camPosition.front()->Add<ChaseAnchor>();
     chase.whileDriving = chase.Owner().LocalPosition();
