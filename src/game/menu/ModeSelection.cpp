@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LevelSelection.h"
 #include "game/menu/MainMenu.h"
@@ -139,7 +138,6 @@ void ModeSelection::SetDetails() {
 void ModeSelection::TurnOnState(int modeNo, int stateIndex) {
     Object& card = *State.at(modeNo);
     for (int state = 0; state < stateCount; ++state) card.Child(state).SetActive(state == stateIndex);
-    card.Get<Animator>()->SetEnabled(stateIndex == newlyOpened);
     Texts.at(modeNo)->Child(0).SetActive(false);
     Texts.at(modeNo)->Child(1).SetActive(true);
 }

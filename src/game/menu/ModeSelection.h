@@ -35,7 +35,7 @@ public:
     /// The card of the locked mode that was tapped last.
     static inline int modeToUnlock = 0;
 
-    /// By card: an `Animator`, and three looks as children: newly opened, under way (with the progress text), done.
+    /// By card: three looks as children: newly opened (animated), under way (with the progress text), done.
     std::vector<Ref<Object>> State;
     /// By card: child 0 holds the lock text and child 1 the open label.
     std::vector<Ref<Object>> Texts;

@@ -38,10 +38,8 @@ Object& AddScreenBody(Object& screen) {
     return ui::AddGroup(screen, "Body", Place::Fill(0, MenuParts::topBarHeight, 0, 0));
 }
 
-Animator& AddPulse(Object& object, float swell) {
-    Animator& animator = object.Add<Animator>();
-    animator.AddLoop("pulse", 1.2s).Scale(object, {{0, 1}, {0.6f, swell}, {1.2f, 1}});
-    return animator;
+void AddPulse(Object& object, float swell) {
+    object.Add<Animator>().AddLoop("pulse", 1.2s).Scale(object, {{0, 1}, {0.6f, swell}, {1.2f, 1}});
 }
 
 }  // namespace kerbside

@@ -5,7 +5,6 @@
 
 namespace kerbside {
 
-class Animator;
 class Garage;
 class GarageCamera;
 
@@ -38,8 +37,8 @@ struct MenuParts {
 Text& AddScreenTitle(Object& screen, std::string title);
 /// What is left of a screen under the top bar.
 Object& AddScreenBody(Object& screen);
-/// Makes an object swell and shrink for as long as the returned animator is enabled.
-Animator& AddPulse(Object& object, float swell = 1.06f);
+/// Makes an object swell and shrink for as long as it shows.
+void AddPulse(Object& object, float swell = 1.06f);
 
 // In the order in which the scene is built.
 void AddDepot(MenuParts& parts);

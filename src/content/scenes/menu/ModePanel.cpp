@@ -4,7 +4,6 @@
 #include "content/scenes/menu/ModeLooks.h"
 #include "content/scenes/shell/Dioramas.h"
 #include "content/scenes/shell/WhenShown.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/EnumName.h"
 #include "game/menu/ModeSelection.h"
 
@@ -34,10 +33,9 @@ Object& AddStatePill(Object& states, std::string name, std::string text, Color c
 
 Object& AddStates(Object& card, const ModeInfo& info) {
     Object& states = ui::AddGroup(card, "State", Place::BottomRight({16, 22}, {100, 42}));
-    AddStatePill(states, "NewlyOpened", "NEW", theme::red);
+    AddPulse(AddStatePill(states, "NewlyOpened", "NEW", theme::red), 1.15f);
     AddStatePill(states, "UnderWay", "NEW", info.IsBuilt() ? theme::red : theme::night);
     AddStatePill(states, "Done", info.IsBuilt() ? "PLAY" : "100%", theme::green);
-    AddPulse(states, 1.15f).SetEnabled(false);
     return states;
 }
 

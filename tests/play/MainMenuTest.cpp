@@ -1,0 +1,116 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UiRect.h"
+#include "game/menu/Settings.h"
+#include "game/sound/AudioManager.h"
+#include "play/MenuTest.h"
+
+namespace kerbside {
+namespace {
+
+using Menu = MenuTest;
+
+TEST_F(Menu, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
+    LaunchToMenu({}, [](Player& player) {
+        const auto expectBackLeadsTo = [&](const char* control) {
+            player.Back();
+            EXPECT_TRUE(player.CanTap(control)) << control;
+        };
+        TapThrough(player, {"Play", "Select", "hardMode"});
+        expectBackLeadsTo("easyMode");
+        player.SetOnline(false);
+        TapThrough(player, {"easyMode", "Level1"});
+        for (const char* control : {"Level1", "easyMode", "Select", "Play", "Yes", "Play"}) expectBackLeadsTo(control);
+        player.Tap("Settings");
+        EXPECT_FALSE(player.CanTap("Play"));
+        expectBackLeadsTo("Play");
+        EXPECT_TRUE(player.CanTap("Exit"));
+        EXPECT_FALSE(player.CanTap("Back"));
+    });
+}
+
+TEST_F(Menu, TheTutorialIsOfferedOnceAndTheBackKeyCannotStrandTheBus) {
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Play", "Select", "easyMode", "Level1"});
+        player.Back();
+        player.Tap("SkipTutorial");
+        player.Back();
+        EXPECT_FALSE(MainMenu::instance->modesPanel->IsActive());
+        player.UntilScene("DayLevelsEasy");
+    });
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Play", "Select", "easyMode", "Level1"});
+        player.UntilScene("DayLevelsEasy");
+        EXPECT_EQ(Preferences::GetInt("PlayEasyMode"), 2);
+    });
+}
+
+TEST_F(Menu, SettingsTakeEffectAtOnceAndLast) {
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Settings", "Music"});
+        EXPECT_FALSE(AudioManager::Instance()->loopSource->IsPlaying());
+        EXPECT_FALSE(Audio::IsListenerPaused());
+        player.Tap("Sound");
+        EXPECT_TRUE(Audio::IsListenerPaused());
+        TapThrough(player, {"Sound", "ArrowSteering", "ArrowSteering", "RightHand"});
+        EXPECT_FALSE(Audio::IsListenerPaused());
+    });
+    LaunchToMenu({}, [](Player& player) {
+        EXPECT_FALSE(AudioManager::Instance()->loopSource->IsPlaying());
+        EXPECT_FALSE(Settings::isLeft);
+        EXPECT_EQ(Preferences::GetInt("isSteering", 1), 0);
+        TapThrough(player, {"Settings", "Music"});
+        EXPECT_TRUE(AudioManager::Instance()->loopSource->IsPlaying());
+    });
+}
+
+TEST_F(Menu, FoldedButtonsStayFoldedAfterARelaunch) {
+    LaunchToMenu({}, [](Player& player) { player.Tap("FoldPrizes"); });
+    LaunchToMenu({}, [](Player& player) {
+        player.RunFrame();
+        EXPECT_FALSE(player.CanTap("Store"));
+        player.Tap("UnfoldPrizes");
+        EXPECT_TRUE(player.CanTap("Store"));
+    });
+}
+
+TEST_F(Menu, AnUnreadableSwitchDocumentIsLoggedAndSparesTheOther) {
+    SetRemoteConfig(R"({"OnboadingPanels": "{broken", "FlowInterAds": "{\"InterAd_GarageButton\": true}"})");
+    LaunchToMenu({}, [](Player&) {
+        EXPECT_TRUE(MainMenu::instance->FlowInterAd_Object.InterAd_GarageButton);
+        EXPECT_FALSE(MainMenu::instance->OnbordingPanel_Object.NewUser_AgePanel);
+        EXPECT_EQ(Log::Errors().size(), 1u);
+        Log::Clear();
+    });
+}
+
+void ExpectRoomForBanner(bool isLarge) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 size = (isLarge ? Vec2(300, 250) : Vec2(320, 50)) * (Screen::Dpi() / 160);
+    const Vec2 topRight(isLarge ? screen.x : (screen.x + size.x) / 2, screen.y);
+    for (const ControlReach& control : Interface::Controls()) {
+        if (!control.object->IsBelow(*FindByName("MenuCanvas"))) continue;
+        EXPECT_FALSE(control.object->Get<UiRect>()->ScreenRect().Overlaps({topRight - size, topRight}))
+            << control.name << " at " << screen.x << " x " << screen.y;
+    }
+}
+
+TEST_F(Menu, NoControlLiesUnderABannerOnAnyScreenShape) {
+    const std::pair<const char*, bool> tour[]{
+        {"Settings", true}, {"Back", false},     {"Exit", true},  {"No", false},   {"Play", false},
+        {"Select", false},  {"easyMode", false}, {"Back", false}, {"Back", false}, {"Back", false},
+    };
+    SetRemoteValues(R"("BackClickAd": "99")");
+    LaunchToMenu({}, [&](Player& player) {
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1600, 720), Vec2(1024, 768)}) {
+            Screen::Resize(size);
+            for (const auto& [control, hasLargeBanner] : tour) {
+                player.Tap(control);
+                ExpectRoomForBanner(hasLargeBanner);
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kerbside
