@@ -67,7 +67,10 @@ void AddBay(LevelSite& site, Route::Leg& leg, const Path& way) {
     const float mouth = way.Length() - bayLength / 2;
     leg.Add(way.Slice(0, mouth).Points(), approachSpeed);
     leg.Add(way.Slice(mouth, mouth + bayLength).Points(), Route::manoeuvringSpeed);
-    markers::AddParkingBay(site.level, way.End(), site.record.gap, way.Slice(0, mouth + 2).Points());
+    const Object& bay =
+        markers::AddParkingBay(site.level, way.End(), site.record.gap, way.Slice(0, mouth + 2).Points());
+    // The camera stays behind a bus that backs in, so the marker is read from the far end.
+    if (leg.reverse) bay.Child("Marker").SetLocalRotation(Euler(0, 180, 0));
     LineBay(site, way.End());
     site.town.KeepLow(way.End(), Vec2(parkingView));
     site.scenery.AddLightPool(way.End().position, 12);

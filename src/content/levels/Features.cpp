@@ -170,7 +170,11 @@ const Feature* FindFeature(std::string_view name) {
 
 Pose ReserveStop(LevelSite& site, const Path& street, float distance) {
     const Pose bay = street.At(distance, stopLane);
-    site.town.KeepBare(Moved(bay, {7.5f, 0, 4}), {11, 30});
+    constexpr Vec2 size{30, 8};
+    const Pose plaza = Turned(street.At(distance + 4, halfWidth + roads::pavementWidth + size.y / 2), -90);
+    site.town.KeepBare(Moved(plaza, {0, 0, roads::pavementWidth / 2}), size + Vec2(0, roads::pavementWidth));
+    site.town.Claim(plaza, size);
+    site.scenery.Place(plaza, [&](Sketch& sketch) { Plaza(sketch, size); });
     site.scenery.AddLightPool(bay * Vec3(2, 0, 0), 10);
     return bay;
 }

@@ -29,7 +29,7 @@ struct Feature {
 /// Null for an unknown name.
 const Feature* FindFeature(std::string_view name);
 
-/// Where a bus stands at a stop that is `distance` along the street. Keeps the pavement and the camera's view clear.
+/// Where a bus stands at a stop that is `distance` along the street. Adds a plaza for the camera to look across.
 Pose ReserveStop(LevelSite& site, const Path& street, float distance);
 /// From the middle of such a stop's bay to the kerb.
 inline constexpr float stopKerbDistance = 1.9f;

@@ -8,6 +8,7 @@
 #include "content/levels/Ends.h"
 #include "content/levels/Features.h"
 #include "content/levels/LevelSite.h"
+#include "content/templates/people/People.h"
 
 namespace kerbside {
 namespace {
@@ -83,6 +84,26 @@ void DressStraight(LevelSite& site, const Path& straight) {
     }
 }
 
+/// A few people, each going up and down the pavement of a straight stretch of town.
+void AddPedestrians(LevelSite& site, const Town::Zoning& zoning) {
+    constexpr int most = 6;
+    constexpr float shortestWalk = 30;
+    Random& random = site.scenery.random;
+    int count = 0;
+    for (const Stretch& stretch : site.record.course.stretches) {
+        const Path street = site.record.course.PathOf(stretch);
+        const bool isLevel = street.At(street.Length() / 2).position.y == 0;
+        if (stretch.kind == Kind::Bend || street.Length() < shortestWalk || !isLevel) continue;
+        if (!StyleOf(zoning(street.End().position)).urban) continue;
+
+        // The right-hand pavement may have a bus stop on it.
+        const float side = stretch.kind == Kind::Straight && random.Chance(0.6f) ? 1 : -1;
+        const Vec3 aside{side * (roads::halfWidth + 1.75f), roads::kerbHeight, 0};
+        AddPedestrian(site.level, {street.End() * aside, street.At(0) * aside}, random.Int(0, 9999));
+        if (++count == most) return;
+    }
+}
+
 /// From the start, and from some way before every turn and every change of lane.
 void AddDirectionArrows(LevelSite& site) {
     constexpr float lead = 20, tail = 10, first = 7;
@@ -140,7 +161,9 @@ void BuildStreetLevel(Object& level, const LevelRecord& record) {
     AddDirectionArrows(site);
 
     town.KeepChaseViewClear(course.path.Shifted(roads::laneOffset));
-    town.BuildUp(ZoningOf(record));
+    const Town::Zoning zoning = ZoningOf(record);
+    town.BuildUp(zoning);
+    AddPedestrians(site, zoning);
     scenery.Finish(level);
 }
 

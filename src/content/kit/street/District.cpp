@@ -30,6 +30,7 @@ std::map<District, DistrictStyle> MakeStyles() {
     const Plot field{Field, {24, 22}, 5};
     const Plot pines{PineWood, {18, 13}, 8};
     const Plot palms{PalmGrove, {15, 14}, 4};
+    const Plot marina{Marina, {26, 24}, 3};
     const Plot townHouse{TownHouse, {8, 10}, 16, true};
     return {
         {District::suburb,
@@ -65,7 +66,7 @@ std::map<District, DistrictStyle> MakeStyles() {
           palette::grass,
           true}},
         {District::docks,
-         {{warehouse, warehouse, containers, containers, tanks, fuel},
+         {{warehouse, warehouse, containers, containers, tanks, marina, fuel},
           {warehouse, containers, tanks},
           {skyline, hill},
           Poplar,
@@ -89,7 +90,7 @@ std::map<District, DistrictStyle> MakeStyles() {
           Lerp(palette::grass, palette::leaves[0], 0.5f),
           false}},
         {District::seaside,
-         {{palms, shop, flats, {Lido, {17, 15}, 2}, {TownHouse, {8, 10}, 3, true}},
+         {{palms, marina, shop, flats, {Lido, {17, 15}, 2}, {TownHouse, {8, 10}, 3, true}},
           {palms, cottage},
           {hill},
           Palm,

@@ -43,6 +43,11 @@ void Bin(Sketch& sketch) {
     sketch.Solid(Vec3(0), {0.55f, 1, 0.55f});
 }
 
+void Bollard(Sketch& sketch) {
+    Pole(sketch, 0.75f, 0.16f, palette::slate);
+    sketch.mesh.Block({0, 0.75f, 0}, {0.18f, 0.14f, 0.18f}, Surface(palette::white).Glowing(0.6f));
+}
+
 void Hydrant(Sketch& sketch) {
     sketch.mesh.Cone(Vec3(0), {0, 0.85f, 0}, 0.2f, 0.12f, palette::red, 5);
     sketch.mesh.Block({0, 0.5f, 0}, {0.5f, 0.13f, 0.13f}, palette::red.Shaded(0.8f));

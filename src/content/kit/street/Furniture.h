@@ -9,6 +9,7 @@ namespace kerbside::models {
 void StreetLamp(Sketch& sketch);
 void Bench(Sketch& sketch);
 void Bin(Sketch& sketch);
+void Bollard(Sketch& sketch);
 void Hydrant(Sketch& sketch);
 void PostBox(Sketch& sketch);
 void Planter(Sketch& sketch);

@@ -5,6 +5,7 @@
 
 #include "content/kit/Palette.h"
 #include "content/kit/street/Furniture.h"
+#include "content/kit/street/ParkedVehicles.h"
 
 namespace kerbside::models {
 namespace {
@@ -178,6 +179,33 @@ void Lido(Sketch& sketch, Vec2 size) {
     sketch.mesh.Block(Vec3(0), {size.x - 1, 0.15f, size.y - 1}, palette::white);
     sketch.mesh.Panel({0, 0.18f, 1.5f}, {size.x - 4, size.y - 7}, axis::up, Surface(palette::water).Glossy());
     for (const float x : {-4.5f, 0.0f, 4.5f}) sketch.Put({x, 0.15f, 2.6f - size.y / 2}, 0, Parasol);
+}
+
+void Marina(Sketch& sketch, Vec2 size) {
+    sketch.mesh.Panel(Vec3(0), size, axis::up, sketch.Top(palette::kerb));
+    sketch.mesh.Panel({0, 0.03f, -0.5f}, size - Vec2(1.5f, 3), axis::up, Surface(palette::water).Glossy(0.5f));
+    sketch.mesh.Block({0, 0, 2}, {1.8f, 0.4f, size.y - 6}, sketch.Top(palette::wood));
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = size.y / 2 - 5; z > 4 - size.y / 2; z -= 4.5f) {
+            if (sketch.random.Chance(0.6f)) sketch.Put({side * 4.5f, 0, z}, side * -90, Boat);
+        }
+    }
+}
+
+void Plaza(Sketch& sketch, Vec2 size) {
+    const int columns = RoundToInt(size.x / 2.5f), rows = RoundToInt(size.y / 2.5f);
+    const Vec2 slab = size / Vec2(columns, rows);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 middle = slab * Vec2(column + 0.5f, row + 0.5f) - size / 2.0f;
+            const Color color = (column + row) % 2 == 0 ? palette::kerb : palette::walls[0].Shaded(0.93f);
+            sketch.mesh.Panel({middle.x, 0.11f, middle.y}, slab, axis::up, Lerp(color, sketch.Top(color), 0.7f));
+        }
+    }
+    for (const float share : {-0.36f, 0.0f, 0.36f}) {
+        sketch.Put({share * size.x - 2, 0.11f, 2 - size.y / 2}, 0, FlowerBed);
+        sketch.Put({share * size.x + 1, 0.11f, 2 - size.y / 2}, 0, Bench);
+    }
 }
 
 void Hill(Sketch& sketch, Vec2 size) {

@@ -25,6 +25,10 @@ void PalmGrove(Sketch& sketch, Vec2 size);
 void Field(Sketch& sketch, Vec2 size);
 /// A pool among parasols. From 16 x 14 m.
 void Lido(Sketch& sketch, Vec2 size);
+/// Boats at a jetty. From 24 x 22 m.
+void Marina(Sketch& sketch, Vec2 size);
+/// Chequered paving with nothing tall on it.
+void Plaza(Sketch& sketch, Vec2 size);
 /// For the horizon.
 void Hill(Sketch& sketch, Vec2 size);
 void Mountain(Sketch& sketch, Vec2 size);

@@ -11,7 +11,7 @@
 namespace kerbside {
 namespace {
 
-constexpr float chunkSize = 48;
+constexpr float chunkSize = 36;
 /// Beyond the farthest that any camera sees.
 constexpr float landMargin = 700;
 /// The land is drawn this far below the roads that lie on it.

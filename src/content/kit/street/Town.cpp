@@ -16,7 +16,7 @@ constexpr float lampSpacing = 32;
 /// Where no plot fits, the next is tried this much further on.
 constexpr float gapLength = 4;
 constexpr int triesPerPlot = 3;
-constexpr float hinterlandDepth = 75;
+constexpr float hinterlandDepth = 58;
 
 bool IsRaised(const Pose& pose) {
     return pose.position.y > 0.2f;
@@ -106,11 +106,6 @@ void Town::BuildUp(const Zoning& zoning) {
 
 void Town::LineWithPlots(const Path& edge, const Zoning& zoning) {
     float fencedTo = 0;
-    const auto fenceUpTo = [&](float distance) {
-        if (distance - fencedTo < 0.1f) return;
-        DrawFence(scenery, edge.Slice(fencedTo, distance), StyleOf(zoning(edge.At(fencedTo).position)).fence);
-    };
-
     for (float distance = 0; distance < edge.Length();) {
         const DistrictStyle& style = StyleOf(zoning(edge.At(distance).position));
         const std::optional<Frontage> built = FitPlot(edge, distance, style);
@@ -118,10 +113,27 @@ void Town::LineWithPlots(const Path& edge, const Zoning& zoning) {
         if (!built) {
             PlantGap(edge.At(distance + gapLength / 2, 3.2f), style);
         } else if (!built->needsFence) {
-            fenceUpTo(distance);
+            Enclose(edge.Slice(fencedTo, distance), zoning);
             fencedTo = end;
         }
         distance = end;
+    }
+    if (fencedTo < edge.Length()) Enclose(edge.Slice(fencedTo, edge.Length()), zoning);
+}
+
+void Town::Enclose(const Path& edge, const Zoning& zoning) {
+    constexpr float bollardSpacing = 2.5f, shortestFence = 0.1f;
+    float fencedTo = 0;
+    const auto fenceUpTo = [&](float distance) {
+        if (distance - fencedTo < shortestFence) return;
+        DrawFence(scenery, edge.Slice(fencedTo, distance), StyleOf(zoning(edge.At(fencedTo).position)).fence);
+    };
+    for (float distance = 0; distance < edge.Length(); distance += bollardSpacing) {
+        const Pose spot = edge.At(distance + bollardSpacing / 2, 0.2f);
+        if (bare.IsFree(spot, Vec2(0.5f))) continue;
+        fenceUpTo(distance);
+        scenery.Place(spot, models::Bollard);
+        fencedTo = distance + bollardSpacing;
     }
     fenceUpTo(edge.Length());
 }
@@ -174,13 +186,13 @@ void Town::Furnish(const Path& kerbLine, const Zoning& zoning) {
     for (int span = 0; span < spans; ++span) {
         const auto along = [&](float share) { return kerbLine.Length() * (span + share) / spans; };
         const DistrictStyle& style = StyleOf(zoning(kerbLine.At(along(0)).position));
-        put(along(0.25f), 1.3f, -90, StreetLamp);
+        put(along(0.25f), 1.1f, -90, StreetLamp);
         if (!IsStraight(kerbLine, along(0.5f), along(0.9f)) || IsRaised(kerbLine.At(along(0.7f)))) continue;
         if (scenery.random.Chance(0.2f)) put(along(0.9f), 1.1f, 180, RoadSign);
         if (!style.urban) continue;
-        put(along(0.5f), 2.1f, -90, scenery.random.Pick(seatsAndBoxes));
-        put(along(0.75f), 1.5f, -90, [&](Sketch& sketch) {
-            sketch.mesh.At({}, Vec3(0.75f), [&] { style.tree(sketch); });
+        put(along(0.5f), 2.45f, -90, scenery.random.Pick(seatsAndBoxes));
+        put(along(0.75f), 1.1f, -90, [&](Sketch& sketch) {
+            sketch.mesh.At({}, {0.62f, 0.85f, 0.62f}, [&] { style.tree(sketch); });
             sketch.Solid(Vec3(0), {0.4f, 3, 0.4f});
         });
     }

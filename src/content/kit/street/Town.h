@@ -51,6 +51,8 @@ private:
     void LineWithPlots(const Path& edge, const Zoning& zoning);
     /// What was built there, if anything.
     std::optional<Frontage> FitPlot(const Path& edge, float distance, const DistrictStyle& style);
+    /// With the district's fence, or with bollards where the pavement is kept bare.
+    void Enclose(const Path& edge, const Zoning& zoning);
     bool TryPlot(const Plot& plot, const Pose& center);
     void PlantGap(const Pose& spot, const DistrictStyle& style);
     void Furnish(const Path& kerbLine, const Zoning& zoning);

@@ -1,0 +1,102 @@
+#include "content/kit/street/Route.h"
+#include "content/levels/LevelRecord.h"
+#include "engine/core/EnumName.h"
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
+#include "game/garage/Garage.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/menu/MainMenu.h"
+#include "play/PlayTest.h"
+#include "playtest/Autopilot.h"
+#include "playtest/LevelStart.h"
+
+namespace kerbside {
+namespace {
+
+using Result = DriveReport::Result;
+
+struct Level {
+    Modes mode;
+    int number;
+};
+
+std::vector<Level> AllLevels() {
+    std::vector<Level> levels;
+    for (int number = 1; number <= 40; ++number) levels.push_back({Modes::easy, number});
+    for (int number = 1; number <= 35; ++number) levels.push_back({Modes::hard, number});
+    return levels;
+}
+
+Object& Bus() {
+    return *GameManager::instance->player;
+}
+
+class StreetLevel : public PlayTest, public testing::WithParamInterface<Level> {};
+
+TEST_P(StreetLevel, CanBeDrivenWithoutAScratch) {
+    const Level level = GetParam();
+    const LevelRecord record =
+        LevelRecord::LoadAll(fmt::format("levels/{}.json", EnumName(level.mode))).at(level.number - 1);
+    Launch([&](Player& player) {
+        // Between them the levels try every bus, with the wheel and with the arrows.
+        const int bus = level.number % 6;
+        Preferences::SetInt("Bus", bus);
+        Preferences::SetInt("TryOnceBus", Garage::noLoan);
+        Preferences::SetInt(fmt::format("Bus{}", bus), 1);
+        Preferences::SetInt("isSteering", level.number % 5 != 0);
+        StartLevel(player, level.mode, level.number);
+        EXPECT_EQ(MainMenu::busNum, bus);
+        EXPECT_EQ(record.conditions.snow, GameManager::instance->IsSnow);
+        EXPECT_EQ(record.startsInReverse, GameManager::instance->isReverse);
+
+        const DriveReport report = Autopilot(player).Drive(125s);
+        EXPECT_EQ(report.result, Result::complete);
+        EXPECT_EQ(report.hits, 0);
+        EXPECT_GT(report.seconds, 40);
+        if (record.finish == Finish::dropOff) return;
+        const Vec3 inBay = LevelManager::instance->parkingLocation->PointToLocal(Bus().Position());
+        EXPECT_NEAR(inBay.x, 0, 0.4f);
+        EXPECT_NEAR(inBay.z, 0, 1.5f);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, StreetLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
+    return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
+});
+
+/// Puts a box on the route, that many points from its start.
+Object& Obstruct(std::size_t point, Vec3 size, int layer) {
+    Object& box = Object::Create("Obstacle");
+    box.layer = layer;
+    box.SetPosition(FindComponent<Route>()->legs.at(0).points.at(point).position + axis::up * (size.y / 2));
+    box.Add<BoxCollider>(size);
+    return box;
+}
+
+using AutopilotTest = PlayTest;
+
+TEST_F(AutopilotTest, QueuesBehindTrafficAndCarriesOnWhenItHasGone) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 3);
+        Object& car = Obstruct(110, {2, 1.5f, 2}, layers::traffic);
+        EXPECT_EQ(Autopilot(player).Drive(30s).hits, 0);
+        EXPECT_NEAR(glm::distance(Bus().Position(), car.Position()), 10, 3);
+
+        car.Destroy();
+        EXPECT_EQ(Autopilot(player).Drive().result, Result::complete);
+    });
+}
+
+TEST_F(AutopilotTest, BacksAwayFromAWallAndTriesAgainUntilTheLevelIsLost) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 1);
+        Obstruct(25, {20, 4, 1}, layers::scenery);
+        const DriveReport report = Autopilot(player).Drive(120s);
+        EXPECT_EQ(report.result, Result::failed);
+        EXPECT_EQ(report.hits, 5);
+    });
+}
+
+}  // namespace
+}  // namespace kerbside
