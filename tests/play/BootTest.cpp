@@ -74,7 +74,7 @@ TEST_F(Boot, ALoadFinishesWhateverBecomesOfItsCallerAndDropsRequestsMadeMeanwhil
         EXPECT_FALSE(firstMenu);
         ASSERT_EQ(Scenes::ActiveName(), "MainMenu");
 
-        TapThrough(player, {"Exit", "Yes"});
+        TapThrough(player, {"Exit", "QuitYes"});
         EXPECT_TRUE(player.WaitFor([&] { return player.HasQuit(); }, 1s));
     });
 }

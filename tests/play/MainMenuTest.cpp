@@ -20,7 +20,8 @@ TEST_F(Menu, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
         expectBackLeadsTo("easyMode");
         player.SetOnline(false);
         TapThrough(player, {"easyMode", "Level1"});
-        for (const char* control : {"Level1", "easyMode", "Select", "Play", "Yes", "Play"}) expectBackLeadsTo(control);
+        for (const char* control : {"Level1", "easyMode", "Select", "Play", "QuitYes", "Play"})
+            expectBackLeadsTo(control);
         player.Tap("Settings");
         EXPECT_FALSE(player.CanTap("Play"));
         expectBackLeadsTo("Play");
@@ -97,8 +98,8 @@ void ExpectRoomForBanner(bool isLarge) {
 
 TEST_F(Menu, NoControlLiesUnderABannerOnAnyScreenShape) {
     const std::pair<const char*, bool> tour[]{
-        {"Settings", true}, {"Back", false},     {"Exit", true},  {"No", false},   {"Play", false},
-        {"Select", false},  {"easyMode", false}, {"Back", false}, {"Back", false}, {"Back", false},
+        {"Settings", true}, {"Back", false},     {"Exit", true},  {"QuitNo", false}, {"Play", false},
+        {"Select", false},  {"easyMode", false}, {"Back", false}, {"Back", false},   {"Back", false},
     };
     SetRemoteValues(R"("BackClickAd": "99")");
     LaunchToMenu({}, [&](Player& player) {

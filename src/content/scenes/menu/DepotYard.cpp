@@ -86,6 +86,7 @@ void Bay(Sketch& sketch, int index) {
     });
     mesh.Block({0, doorHeight, -shedDepth / 2}, {bayWidth, shedHeight - doorHeight, shedDepth}, brick);
     mesh.Block({0, 0, -shedDepth + 0.5f}, {bayWidth, doorHeight, 1}, palette::charcoal);
+    mesh.Panel({0, 0.01f, -shedDepth / 2}, {bayWidth, shedDepth}, axis::up, palette::slate);
     mesh.Box({0, doorHeight + 0.2f, 0.05f}, {doorWidth + 0.8f, 0.4f, 0.3f}, palette::cream);
     mesh.Box({0, shedHeight, 0.1f}, {bayWidth, 0.3f, 0.6f}, palette::cream);
     mesh.Prism({{-half, shedHeight}, {0, shedHeight + 1.9f}, {half, shedHeight}}, -shedDepth, 0, brick);

@@ -18,9 +18,9 @@ void AddQuitPanel(MenuParts& parts) {
                  theme::body.Colored(theme::mist));
 
     const Vec2 size(270, 84);
-    Button& yes = theme::AddDangerButton(board, "Yes", Place::Bottom({-150, 36}, size), "YES", Icon::Power);
+    Button& yes = theme::AddDangerButton(board, "QuitYes", Place::Bottom({-150, 36}, size), "YES", Icon::Power);
     yes.clicked.Connect(parts.menu, &MainMenu::Yes);
-    Button& no = theme::AddPrimaryButton(board, "No", Place::Bottom({150, 36}, size), "NO", Icon::Bus);
+    Button& no = theme::AddPrimaryButton(board, "QuitNo", Place::Bottom({150, 36}, size), "NO", Icon::Bus);
     no.clicked.Connect(parts.menu, &MainMenu::Back);
 
     QuitPanel& panel = screen.Add<QuitPanel>();
