@@ -74,4 +74,12 @@ AudioClips MakeAudioClips() {
     };
 }
 
+AudioSource& AddCarSound(Object& object, std::string_view effect, float volume) {
+    auto& source = object.Add<AudioSource>();
+    source.clip = sounds::Effect(effect);
+    source.group = carSoundsGroup;
+    source.volume = volume;
+    return source;
+}
+
 }  // namespace kerbside

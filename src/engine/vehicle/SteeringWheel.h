@@ -6,8 +6,6 @@
 
 namespace kerbside {
 
-class Camera;
-
 /// The on-screen steering wheel: a finger turns it, and it springs back when let go.
 /// Add it to the interface object that shows the wheel, which it turns about its pivot.
 class SteeringWheel : public Component {
@@ -16,8 +14,6 @@ public:
     float maxAngle = 150;
     /// Degrees a second.
     float returnSpeed = 450;
-    /// The interface's camera.
-    Ref<Camera> uiCamera;
 
     /// From -1 (left) to 1 (right); 0 while the vehicle settings have the wheel off.
     float Input() const;

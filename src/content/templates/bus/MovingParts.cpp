@@ -1,22 +1,14 @@
 #include "content/kit/Materials.h"
-#include "content/kit/Sounds.h"
+#include "content/templates/SoundPlayer.h"
 #include "content/templates/bus/BusAssembly.h"
 #include "content/templates/bus/Coachwork.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/sound/AudioManager.h"
 
 namespace kerbside {
 namespace {
-
-AudioSource& AddSound(Object& object, std::string_view effect, float volume) {
-    auto& source = object.Add<AudioSource>();
-    source.clip = sounds::Effect(effect);
-    source.group = carSoundsGroup;
-    source.volume = volume;
-    return source;
-}
 
 Object& AddGlow(const BusAssembly& assembly, std::string name, Lamp kind) {
     static const MaterialPtr glow = [] {
@@ -33,7 +25,7 @@ Object& AddIndicator(const BusAssembly& assembly, std::string name, float side) 
     Object& indicator = AddGlow(assembly, std::move(name), Lamp::Indicator);
     indicator.SetLocalScale({side, 1, 1});
     const Ref<MeshRenderer> renderer = indicator.Get<MeshRenderer>();
-    const Ref<AudioSource> tick = AddSound(indicator, "indicatorTick", 0.4f);
+    const Ref<AudioSource> tick = AddCarSound(indicator, "indicatorTick", 0.4f);
     const auto blink = [renderer, tick](float lit) {
         if (renderer->IsEnabled() != (lit > 0)) tick->Play();
         renderer->SetEnabled(lit > 0);
@@ -64,7 +56,7 @@ void AddLamps(const BusAssembly& assembly) {
 void AddDoors(const BusAssembly& assembly) {
     Object& doors = assembly.chassis.AddChild("Doors");
     auto& animator = doors.Add<Animator>();
-    const Ref<AudioSource> hiss = AddSound(doors, "doors", 0.7f);
+    const Ref<AudioSource> hiss = AddCarSound(doors, "doors", 0.7f);
     AnimationClip& closed = animator.AddState("closed");
     AnimationClip& opening = animator.AddState("opening", 1.1s).Call(0.02s, [hiss] { hiss->Play(); });
     AnimationClip& closing = animator.AddState("closing", 0.9s).Call(0.02s, [hiss] { hiss->Play(); });
@@ -103,7 +95,7 @@ void AddWipers(const BusAssembly& assembly) {
         wipe.Turn(blade, {{0, parked}, {0.6f, raised}, {1.2f, parked}});
     }
 
-    AudioSource& sound = AddSound(wipers, "wipers", 0.5f);
+    AudioSource& sound = AddCarSound(wipers, "wipers", 0.5f);
     sound.loop = sound.playOnEnable = true;
     sound.SetEnabled(false);
     animator.SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "content/kit/Materials.h"
 #include "content/kit/Skies.h"
 #include "content/kit/Sounds.h"
+#include "content/templates/SoundPlayer.h"
 #include "content/templates/Weather.h"
 #include "content/templates/play/PlayInterface.h"
 #include "engine/audio/AudioSource.h"
@@ -16,17 +17,13 @@
 #include "game/level/PanelManager.h"
 #include "game/level/UIManager.h"
 #include "game/shell/DevicePerformanceManager.h"
-#include "game/sound/AudioManager.h"
 
 namespace kerbside {
 namespace {
 
 AudioSource& AddLoop(Object& object, std::string_view effect, float volume) {
-    auto& source = object.Add<AudioSource>();
-    source.clip = sounds::Effect(effect);
+    AudioSource& source = AddCarSound(object, effect, volume);
     source.loop = true;
-    source.volume = volume;
-    source.group = carSoundsGroup;
     return source;
 }
 
