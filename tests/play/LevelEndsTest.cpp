@@ -207,6 +207,8 @@ TEST_F(LevelEnds, GoingHomeEndsATrialRideAndCountsTheTimePlayed) {
         Preferences::SetInt("PreviousBus", 3);
         Preferences::SetInt("Bus3", 1);
         player.Wait(10s);
+        // Leaving in the middle of a respawn must do no harm.
+        player.Tap("Respawn");
         player.Tap("Pause");
         CloseAdsUntil(player, "PauseHome");
         player.Wait(30s);

@@ -179,6 +179,10 @@ void GameManager::menu() {
     AudioManager::Instance()->StopVoiceOver();
     Vehicle_MobileButtons::carController = nullptr;
     player->Destroy();
+    // What a pause caught waiting, such as the end of a respawn, would find no bus.
+    CancelScheduled();
+    UIManager::instance->CancelScheduled();
+    LevelManager::instance->CancelScheduled();
     Schedule(&GameManager::DelayLoad, 2s);
 
     if (isLevelPaused) {
