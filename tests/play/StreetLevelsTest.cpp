@@ -1,12 +1,18 @@
+#include "content/kit/street/Markers.h"
 #include "content/kit/street/Route.h"
 #include "content/levels/LevelRecord.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Layers.h"
+#include "game/camera/Orbit.h"
 #include "game/garage/Garage.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/sound/AudioManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Autopilot.h"
 #include "playtest/LevelStart.h"
@@ -32,9 +38,41 @@ Object& Bus() {
     return *GameManager::instance->player;
 }
 
+/// Measures the longest time for which scenery stands between the camera and the bus.
+class ViewWatcher : public Component {
+public:
+    float longestHidden = 0;
+
+private:
+    static constexpr int seenLayer = 20;
+
+    void OnCreate() override {
+        for (int layer = 0; layer < seenLayer; ++layer) PhysicsWorld::Get().SetLayersCollide(seenLayer, layer, false);
+        for (const Ref<MeshRenderer>& chunk : FindByName("Scenery")->GetAllInChildren<MeshRenderer>()) {
+            if (!chunk->castsShadows) continue;
+            chunk->Owner().layer = seenLayer;
+            chunk->Owner().Add<MeshCollider>(chunk->mesh);
+        }
+    }
+
+    void OnLateUpdate() override {
+        const Vec3 eye = Orbit::instance->cam->Owner().Position();
+        const bool isHidden = std::ranges::all_of(std::array{Vec3(-1, 2, -3), Vec3(1, 2, 3)}, [&](Vec3 part) {
+            const Vec3 sight = Bus().PointToWorld(part) - eye;
+            return PhysicsWorld::Get()
+                .RayCast(eye, Normalized(sight), glm::length(sight), MaskOf(seenLayer))
+                .has_value();
+        });
+        hidden = isHidden ? hidden + Time::Delta() : 0;
+        longestHidden = std::max(longestHidden, hidden);
+    }
+
+    float hidden = 0;
+};
+
 class StreetLevel : public PlayTest, public testing::WithParamInterface<Level> {};
 
-TEST_P(StreetLevel, CanBeDrivenWithoutAScratch) {
+TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
     const Level level = GetParam();
     const LevelRecord record =
         LevelRecord::LoadAll(fmt::format("levels/{}.json", EnumName(level.mode))).at(level.number - 1);
@@ -50,10 +88,12 @@ TEST_P(StreetLevel, CanBeDrivenWithoutAScratch) {
         EXPECT_EQ(record.conditions.snow, GameManager::instance->IsSnow);
         EXPECT_EQ(record.startsInReverse, GameManager::instance->isReverse);
 
+        const auto& view = Object::Create("Watcher").Add<ViewWatcher>();
         const DriveReport report = Autopilot(player).Drive(125s);
         EXPECT_EQ(report.result, Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_GT(report.seconds, 40);
+        EXPECT_LT(view.longestHidden, 0.25f);
         if (record.finish == Finish::dropOff) return;
         const Vec3 inBay = LevelManager::instance->parkingLocation->PointToLocal(Bus().Position());
         EXPECT_NEAR(inBay.x, 0, 0.4f);
@@ -64,6 +104,24 @@ TEST_P(StreetLevel, CanBeDrivenWithoutAScratch) {
 INSTANTIATE_TEST_SUITE_P(Every, StreetLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
     return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
 });
+
+using DirectionArrows = PlayTest;
+
+TEST_F(DirectionArrows, AnnounceTheirTurnOnlyInTraffic) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        const Ref<AudioSource> voice = AudioManager::Instance()->voiceOversSource;
+        for (const Modes mode : {Modes::easy, Modes::traffic}) {
+            MainMenu::mode = mode;
+            voice->Stop();
+            const std::vector<Vec3> line{Bus().Position(), Bus().PointToWorld({0, 0, 9})};
+            const auto arrows =
+                markers::AddArrows(Object::Create("Junction"), line, ArrowMove::Direction::left).Get<ArrowMove>();
+            player.Wait(0.2s);
+            EXPECT_EQ(voice->IsPlaying() && voice->clip == arrows->leftAudio, mode == Modes::traffic);
+        }
+    });
+}
 
 /// Puts a box on the route, that many points from its start.
 Object& Obstruct(std::size_t point, Vec3 size, int layer) {

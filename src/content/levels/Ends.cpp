@@ -76,8 +76,8 @@ void AddBay(LevelSite& site, Route::Leg& leg, const Path& way) {
     site.scenery.AddLightPool(way.End().position, 12);
 }
 
-/// The other bays of the row, as far as the yard has room, and the station behind them.
-void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay) {
+/// The other bays of the row, as far as the yard has room.
+void AddRowOfBays(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay) {
     constexpr float pitch = 4;
     Scenery& scenery = site.scenery;
     const Rect inside{{3 - yard.left, 8}, {yard.right - 3, yard.depth - 3}};
@@ -93,11 +93,26 @@ void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const P
             if (scenery.random.Chance(0.8f)) scenery.Place(spot, place == 0 ? models::Car : models::Coach);
         }
     }
+}
+
+/// The station's hall, behind the bays. Where the camera needs that space it stands across the yard instead.
+void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay, bool isBackedInto) {
     constexpr Vec2 size{30, 13};
-    const Pose station = Turned(Moved(bay, {0, 0, (parkingView + size.y) / 2}), 180);
+    constexpr float forecourt = 5;
+    AddRowOfBays(site, yard, entrance, bay);
+    const Pose front = isBackedInto ? Moved(entrance, {(yard.right - yard.left) / 2, 0, yard.depth + forecourt})
+                                    : Moved(bay, {0, 0, parkingView / 2});
+    const Pose station = Turned(Moved(front, {0, 0, size.y / 2}), 180);
     if (!site.town.IsFree(station, size)) return;
-    site.town.Claim(Moved(station, {0, 0, 3}), size + Vec2(0, 6));
-    scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+    site.town.Claim(Moved(station, {0, 0, forecourt / 2}), size + Vec2(0, forecourt));
+    site.scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+}
+
+/// In reverse the camera hangs far behind the bus, and so goes on well beyond where it stops.
+void KeepReverseViewClear(LevelSite& site, const Pose& stop) {
+    constexpr float reach = 36;
+    site.town.KeepLow(Moved(stop, {0, 0, reach / 2}), {16, reach});
+    site.town.KeepBare(Moved(stop, {0, 0, reach / 2}), {6, reach});
 }
 
 /// The way back along the end of `way`, looking the way that the bus then moves.
@@ -115,10 +130,11 @@ void FinishInYard(LevelSite& site, Route& route, const Yard& yard) {
         route.legs.back().Add(way.Points(), approachSpeed);
         markers::AddArrows(site.level, way.Slice(0, way.Length() - 14).Points());
         way = Backing(way, yard.backing);
+        KeepReverseViewClear(site, way.End());
         route.legs.push_back({.reverse = true});
     }
     AddBay(site, route.legs.back(), way);
-    AddStation(site, yard, entrance, way.End());
+    AddStation(site, yard, entrance, way.End(), yard.backing > 0);
 }
 
 void FinishInStreet(LevelSite& site, Route::Leg& leg) {
@@ -141,7 +157,8 @@ void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
     const Path backing = Backing(wayIn, startYard.backing);
     const Pose bay = backing.End();
     markers::AddStartingPoint(site.level, bay);
-    AddStation(site, startYard, entrance, bay);
+    AddStation(site, startYard, entrance, bay, false);
+    KeepReverseViewClear(site, wayIn.End());
 
     route.legs.push_back({.reverse = true});
     route.legs.back().Add(backing.Reversed().Points(), approachSpeed);

@@ -24,7 +24,7 @@ struct Sketch {
 
     /// The colour of something that faces the sky, which is that of snow where snow lies.
     Color Top(Color bare) const;
-    /// A box, standing on `base`, that a bus crashes into.
+    /// A box, standing on `base`, that a bus crashes into. It follows `Put`, but not `MeshBuilder::At`.
     void Solid(Vec3 base, Vec3 size) const;
     /// Another model as a part of this one, turned by `yaw` degrees.
     void Put(Vec3 position, float yaw, const std::function<void(Sketch&)>& model) const;

@@ -83,9 +83,11 @@ void Town::AddKerb(const Path& kerbLine) {
 }
 
 void Town::KeepChaseViewClear(const Path& line) {
-    constexpr float step = 3, cameraDistance = 19, room = 5;
+    // From the chase view to the far view.
+    constexpr float step = 3, cameraDistance = 21;
+    constexpr Vec2 room{5, 9};
     for (float distance = 0; distance < line.Length(); distance += step) {
-        KeepLow(Moved(line.At(distance), {0, 0, -cameraDistance}), Vec2(room));
+        KeepLow(Moved(line.At(distance), {0, 0, -cameraDistance}), room);
     }
 }
 
