@@ -103,6 +103,7 @@ void Town::BuildUp(const Zoning& zoning) {
         Furnish(kerbLine, zoning);
     }
     FillHinterland(zoning);
+    PlantOutskirts(zoning);
     RaiseHorizon(zoning);
 }
 
@@ -125,6 +126,8 @@ void Town::LineWithPlots(const Path& edge, const Zoning& zoning) {
 
 void Town::Enclose(const Path& edge, const Zoning& zoning) {
     constexpr float bollardSpacing = 2.5f, shortestFence = 0.1f;
+    // Fences are drawn in lengths, so that they change with the district.
+    constexpr float longestFence = 45;
     float fencedTo = 0;
     const auto fenceUpTo = [&](float distance) {
         if (distance - fencedTo < shortestFence) return;
@@ -132,6 +135,10 @@ void Town::Enclose(const Path& edge, const Zoning& zoning) {
     };
     for (float distance = 0; distance < edge.Length(); distance += bollardSpacing) {
         const Pose spot = edge.At(distance + bollardSpacing / 2, 0.2f);
+        if (distance - fencedTo >= longestFence) {
+            fenceUpTo(distance);
+            fencedTo = distance;
+        }
         if (bare.IsFree(spot, Vec2(0.5f))) continue;
         fenceUpTo(distance);
         scenery.Place(spot, models::Bollard);
@@ -208,6 +215,17 @@ void Town::FillHinterland(const Zoning& zoning) {
         const Vec3 nudge{random.Float(-jitter, jitter), 0, random.Float(-jitter, jitter)};
         const Pose spot = Turned({point + nudge}, 90.0f * random.Int(0, 4));
         if (!TryPlot(PickPlot(style.hinterland, random), spot)) PlantGap(spot, style);
+    });
+}
+
+void Town::PlantOutskirts(const Zoning& zoning) {
+    constexpr float spacing = 30, depth = 50;
+    constexpr Vec2 size{26, 9};
+    ForGridPoints(spacing, hinterlandDepth + size.y, hinterlandDepth + depth, [&](Vec3 point) {
+        const Pose spot = Turned({point}, scenery.random.Float(0, 360));
+        if (StyleOf(zoning(point)).urban || !taken.IsFree(spot, size)) return;
+        scenery.Place(
+            spot, [&](Sketch& sketch) { models::Grove(sketch, size); }, Scenery::Layer::Distant);
     });
 }
 

@@ -57,6 +57,8 @@ private:
     void PlantGap(const Pose& spot, const DistrictStyle& style);
     void Furnish(const Path& kerbLine, const Zoning& zoning);
     void FillHinterland(const Zoning& zoning);
+    /// Copses between the hinterland and the horizon, where low buildings leave that land in view.
+    void PlantOutskirts(const Zoning& zoning);
     void RaiseHorizon(const Zoning& zoning);
     /// Visits the points of a square grid that lie between two distances from the nearest road.
     void ForGridPoints(float spacing, float nearest, float farthest, const std::function<void(Vec3)>& visit) const;
