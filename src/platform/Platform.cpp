@@ -14,6 +14,8 @@
 #include "platform/analytics/EmbeddedAnalytics.h"
 #include "platform/attribution/EmbeddedAttribution.h"
 #include "platform/http/Http.h"
+#include "platform/notifications/EmbeddedNotifications.h"
+#include "platform/notifications/EmbeddedPermission.h"
 #include "platform/remote_config/EmbeddedRemoteConfig.h"
 #include "platform/review/EmbeddedReview.h"
 
@@ -32,7 +34,8 @@ std::filesystem::path DefaultDataFolder() {
 
 /// Each part may use those before it.
 struct Platform::Parts {
-    explicit Parts(const std::filesystem::path& folder) : folder(std::filesystem::absolute(folder)) {}
+    Parts(const std::filesystem::path& dataFolder, const DesktopHandlers& desktop)
+        : folder(std::filesystem::absolute(dataFolder)), intents(folder / "intents.jsonl", desktop) {}
 
     std::filesystem::path folder;
     DataFolderLock lock{folder};
@@ -45,6 +48,9 @@ struct Platform::Parts {
     EmbeddedAnalytics analytics{folder / "analytics.jsonl"};
     EmbeddedAttribution attribution{folder / "attribution.jsonl"};
     EmbeddedReview review;
+    EmbeddedIntents intents;
+    EmbeddedNotifications notifications{folder / "notifications.jsonl"};
+    EmbeddedPermission permission;
     EmbeddedAdNetwork adNetwork;
     EmbeddedConsent consent;
     Watchdog watchdog;
@@ -52,7 +58,8 @@ struct Platform::Parts {
 
 Platform::Platform(Engine& engine, const PlatformOptions& options)
     : engine(engine),
-      parts(std::make_unique<Parts>(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)) {
+      parts(std::make_unique<Parts>(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                                    options.desktop)) {
     parts->device.isReachable = !options.offline;
     engine.frameBegan.Connect(*this, [this] { parts->http.DeliverResults(); });
     engine.frameEnded.Connect(*this, [this] { parts->preferences.Commit(); });

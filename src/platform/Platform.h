@@ -5,6 +5,7 @@
 
 #include "engine/core/Current.h"
 #include "engine/core/Ref.h"
+#include "platform/intents/EmbeddedIntents.h"
 
 namespace kerbside {
 
@@ -14,6 +15,7 @@ struct PlatformOptions {
     /// Made if need be. Left empty, it is the game's folder in the user's XDG data folder.
     std::filesystem::path dataFolder;
     bool offline = false;
+    DesktopHandlers desktop{};
 };
 
 /// The phone around the engine: owns the data folder, the settings, the device, the preferences, HTTP and every
