@@ -1,5 +1,7 @@
 #include "content/kit/Theme.h"
 
+#include "engine/animation/Animator.h"
+
 namespace kerbside::theme {
 namespace {
 
@@ -106,6 +108,14 @@ Image& AddHand(Object& parent, std::string name, Vec2 offset, float size) {
     Place place = Place::Center(offset, Vec2(size));
     place.pivot = handFingertip;
     return ui::AddImage(parent, std::move(name), place, HandPicture());
+}
+
+Image& AddRays(Object& parent, const Place& place, Color color) {
+    Image& rays = ui::AddImage(parent, "Rays", place, RaysPicture(), color.WithAlpha(0.45f));
+    Animator& animator = rays.Owner().Add<Animator>();
+    animator.usesRealTime = true;
+    animator.AddLoop("turn", 20s).Turn(rays.Owner(), {{0, Vec3(0)}, {20, {0, 0, -360}}}, Ease::Linear);
+    return rays;
 }
 
 }  // namespace kerbside::theme

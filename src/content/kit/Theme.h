@@ -122,6 +122,8 @@ Text& AddCoinChip(Object& parent, std::string name, const Place& place, std::str
 Text& AddPriceTag(Object& parent, std::string name, const Place& place, std::string price);
 /// A hand that points up, with its fingertip (and pivot) at `offset` from the middle of its parent.
 Image& AddHand(Object& parent, std::string name, Vec2 offset = Vec2(0), float size = 110);
+/// Rays that turn slowly, in real time, to put behind a prize.
+Image& AddRays(Object& parent, const Place& place, Color color = gold);
 
 TexturePtr CoinPicture();
 TexturePtr HandPicture();

@@ -68,7 +68,7 @@ Button& AddDangerButton(Object& parent, std::string name, const Place& place, st
 
 Button& AddVideoButton(Object& parent, std::string name, const Place& place, std::string label) {
     Button& button = AddButton(parent, std::move(name), place, std::move(label), orange, Icon::PlayCircle);
-    AddAdBadge(button.Owner());
+    AddAdBadge(button.Owner()).tag = "AdTag";
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
+#include "game/garage/Customization.h"
 #include "game/garage/Garage.h"
 #include "game/menu/MainMenu.h"
 #include "platform/Preferences.h"
@@ -85,6 +86,7 @@ void BusProperties::SelectSteering(int index) {
 void BusProperties::SelectHorn(int index) {
     if (!Garage::instance || index < 0 || index >= std::ssize(Garage::instance->hornClips)) return;
     if (const AudioClipPtr clip = Garage::instance->hornClips[index]) hornClip = clip;
+    if (Customization::instance) Customization::instance->SelectHorn(index);
 }
 
 void BusProperties::Preview(AccessoryType type, int index) {

@@ -7,7 +7,7 @@
 #include "game/level/EndPanel.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
-#include "game/shell/Ads.h"
+#include "game/progression/EnableReward.h"
 #include "platform/Preferences.h"
 
 namespace kerbside {
@@ -15,20 +15,15 @@ namespace {
 
 const Rect offlineAnchors{{0.2163713f, 0.00007871552f}, {0.7836286f, 1}};
 constexpr int coinsPerLife = 10;
-constexpr int levelsPerMilestone = 10;
 
 struct Rewards {
     Modes mode;
     int coinsPerLevel;
-    /// The item that is offered at each milestone up to the last, until the player owns it.
-    const char* itemKey = nullptr;
-    int lastMilestone = 0;
 };
 
 constexpr Rewards rewardsByMode[] = {
-    {Modes::easy, 50, "Bus2", 20},     {Modes::hard, 50, "Curtain2", 30}, {Modes::traffic, 100, "Bus5", 20},
-    {Modes::offroad, 100, "Bus4", 20}, {Modes::userCreative, 400},        {Modes::randomMaps, 400},
-    {Modes::dailyChallenge, 200},
+    {Modes::easy, 50},          {Modes::hard, 50},        {Modes::traffic, 100},        {Modes::offroad, 100},
+    {Modes::userCreative, 400}, {Modes::randomMaps, 400}, {Modes::dailyChallenge, 200},
 };
 
 const Rewards& CurrentRewards() {
@@ -44,7 +39,7 @@ void WinPanel::OnEnable() {
     Percentagebar->SetActive(mode.IsNumbered());
     if (!mode.IsNumbered()) return;
     ShowProgress();
-    OfferMilestoneItem();
+    if (EnableReward::IsDue()) LevelcompleteReward->SetActive(true);
 }
 
 void WinPanel::CalculateReward(int levelIndex, int rewardMultiplier) {
@@ -64,15 +59,6 @@ void WinPanel::ShowProgress() {
     const int total = *CurrentMode().total;
     Percentagebar->Child(0).Get<Image>()->fillAmount = InverseLerp(0, total, progress);
     Percentagebar->Child(1).Get<Text>()->text = fmt::format("{}/{}", progress, total);
-}
-
-void WinPanel::OfferMilestoneItem() {
-    const Rewards& rewards = CurrentRewards();
-    const int level = CurrentMode().CurrentLevel();
-    const bool isMilestone = level % levelsPerMilestone == 0 && level <= rewards.lastMilestone;
-    if (!LevelcompleteReward || !isMilestone || Preferences::GetInt(rewards.itemKey) == 1) return;
-    ads::HideBanners();
-    LevelcompleteReward->SetActive(true);
 }
 
 }  // namespace kerbside

@@ -14,7 +14,7 @@ public:
 
     Ref<Object> BG;
     Ref<Button> DoubleReward, Home;
-    /// The offer of an item at every tenth level. A scene without one makes no offer.
+    /// The offer of an item at every tenth level.
     Ref<Object> LevelcompleteReward;
     Ref<Text> levelRewardText, lifeRewardText, totalRewardText;
     /// Its first child is the filled image and its second the text.
@@ -22,14 +22,13 @@ public:
     int totalreward = 0, levelreward = 0, lifereward = 0;
 
     void CalculateReward(int levelIndex, int rewardMultiplier);
-    bool IsOfferingItem() const { return LevelcompleteReward && LevelcompleteReward->IsActive(); }
+    bool IsOfferingItem() const { return LevelcompleteReward->IsActive(); }
 
 private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
 
     void ShowProgress();
-    void OfferMilestoneItem();
 };
 
 }  // namespace kerbside

@@ -29,7 +29,6 @@ namespace kerbside {
 namespace {
 
 constexpr int editorItemsOfEachKind = 10;
-constexpr int freeCoinsVideoReward = 150;
 constexpr float skyDegreesPerSecond = 0.75f;
 
 /// A document that is missing or unreadable leaves every switch off.
@@ -261,7 +260,7 @@ void MainMenu::WatchVideoToUnlockMode() {
 
 void MainMenu::TurnOffVideoReward() {
     VideoReward->SetActive(false);
-    AddCash(freeCoinsVideoReward);
+    AddCash(coinsInGiftBox);
 }
 
 void MainMenu::Hidebanner() {

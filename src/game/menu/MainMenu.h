@@ -23,6 +23,8 @@ class MainMenu : public Component {
 public:
     /// What a free-coins video pays, outside the free-coins pop-up.
     static constexpr int coinsForVideo = 400;
+    /// What that pop-up's box holds, and what its video adds.
+    static constexpr int coinsInGiftBox = 150;
 
     static inline Ref<MainMenu> instance;
 
@@ -55,6 +57,8 @@ public:
     Ref<Object> notEnoughCoinsPanel, UnlockModePopUp, UnlockAllFlagsPopUp;
     /// The free-coins pop-up.
     Ref<Object> VideoReward;
+    /// The prize wheel, and the offer of decals. The onboarding opens both.
+    Ref<Object> FreeSpinPanel_Onbording, Decal_Onbording;
     /// Offers the tutorial before the very first level.
     Ref<Object> tutorialPanel;
 

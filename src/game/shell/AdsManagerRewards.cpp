@@ -4,6 +4,8 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/driving/HUD.h"
+#include "game/garage/Customization.h"
+#include "game/garage/DecalsItems.h"
 #include "game/garage/Garage.h"
 #include "game/level/GameplayVideoPanel.h"
 #include "game/level/PanelManager.h"
@@ -11,6 +13,9 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/ModeSelection.h"
 #include "game/menu/Panels.h"
+#include "game/progression/EnableReward.h"
+#include "game/progression/SpinnerHandler.h"
+#include "game/progression/Store.h"
 #include "game/shell/AdsManager.h"
 #include "platform/Preferences.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
@@ -57,9 +62,26 @@ void DoubleCoins() {
     PanelManager::instance->DoubleReward();
 }
 
+void GrantItem() {
+    Report("customization_item_reward");
+    Customization::instance->AcquireFocused();
+}
+
 void Revive() {
     Report(MainMenu::mode == Modes::dailyChallenge ? "revive_reward_daily_challenge" : "revive_reward");
     if (PanelManager::instance) PanelManager::instance->revivePanel->Get<GameplayVideoPanel>()->Revive();
+}
+
+void GrantAllFlags() {
+    const AccessoryKind& flags = KindOf(AccessoryType::Flag);
+    for (int flag = 0; flag < flags.count; ++flag) Preferences::SetInt(flags.OwnedKey(flag), 1);
+    MainMenu::flagCount = flags.count;
+    if (const MainMenu& menu = *MainMenu::instance; IsShowing(menu.customizationPanel)) {
+        Reopen(*menu.customizationPanel);
+        Customization::instance->PanelSelect(static_cast<int>(AccessoryType::Flag));
+        menu.UnlockAllFlagsPopUp->SetActive(false);
+    }
+    Report("unlock_all_flag_reward");
 }
 
 void OpenOneMode() {
@@ -82,6 +104,28 @@ void GrantBus() {
     Garage::instance->BusReward();
 }
 
+void GrantSpin() {
+    SpinnerHandler::instance->RewardofAdSpinner();
+}
+
+void GrantMilestoneItem() {
+    EnableReward::instance->GiveReward();
+}
+
+void CountTowardsEveryMode() {
+    if (!Store::CountModesVideo()) return Store::instance->ShowModesVideoCount();
+    if (MainMenu::instance) {
+        Store::instance->UnlockAllModes();
+    } else {
+        Store::OpenEveryMode();
+    }
+    Report("rewarded_ad_watched");
+}
+
+void GrantDecal() {
+    if (DecalsItems::instance) DecalsItems::instance->AfterRewardedAd();
+}
+
 void GrantSong() {
     HUD& hud = *HUD::instance;
     Preferences::SetInt(fmt::format("MusicUnlock{}", hud.SongValue), 1);
@@ -90,19 +134,29 @@ void GrantSong() {
     hud.ChannelOnRewarded->SetActive(false);
 }
 
-constexpr std::pair<RewardCode, void (*)()> grants[]{
-    {RewardCode::FreeCoins, GrantFreeCoins}, {RewardCode::SkipLevel, SkipLevel},
-    {RewardCode::DoubleCoins, DoubleCoins},  {RewardCode::Revive, Revive},
-    {RewardCode::OneMode, OpenOneMode},      {RewardCode::FreeBus, GrantBus},
-    {RewardCode::RadioSong, GrantSong},
-};
+void Grant(RewardCode code) {
+    switch (code) {
+        case RewardCode::FreeCoins: return GrantFreeCoins();
+        case RewardCode::SkipLevel: return SkipLevel();
+        case RewardCode::DoubleCoins: return DoubleCoins();
+        case RewardCode::CustomizationItem: return GrantItem();
+        case RewardCode::Revive: return Revive();
+        case RewardCode::AllFlags: return GrantAllFlags();
+        case RewardCode::OneMode: return OpenOneMode();
+        case RewardCode::FreeBus: return GrantBus();
+        case RewardCode::Spinner: return GrantSpin();
+        case RewardCode::TenLevels: return GrantMilestoneItem();
+        case RewardCode::EveryMode: return CountTowardsEveryMode();
+        case RewardCode::RadioSong: return GrantSong();
+        case RewardCode::Decal: return GrantDecal();
+        default: return;
+    }
+}
 
 }  // namespace
 
 void AdsManager::GetReward() {
-    for (const auto& [code, grant] : grants) {
-        if (code == MainMenu::rewardCheck) return Guarded(grant);
-    }
+    Guarded([] { Grant(MainMenu::rewardCheck); });
 }
 
 }  // namespace kerbside

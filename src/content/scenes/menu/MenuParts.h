@@ -7,6 +7,7 @@ namespace kerbside {
 
 class Garage;
 class GarageCamera;
+class SpinnerHandler;
 
 /// The pieces of the menu scene that its panel builders share. Each builder fills in what it makes.
 struct MenuParts {
@@ -24,6 +25,9 @@ struct MenuParts {
     /// The play panel's side buttons. The spinner's and the social panel's are connected by those panels' builders.
     Ref<Button> storeButton{}, spinnerButton{}, timedRewardsButton{};
     Ref<Button> achievementsButton{}, dailyButton{}, socialButton{};
+    /// The wheel's `closedDuringOnboarding` and this button are where the onboarding goes on from those panels.
+    Ref<SpinnerHandler> spinner{};
+    Ref<Button> decalContinueButton{};
 
     /// An opaque screen with its title beside the back button, switched off.
     Object& AddScreen(std::string name, std::string title) const;

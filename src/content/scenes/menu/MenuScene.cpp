@@ -2,6 +2,7 @@
 
 #include "content/kit/Sounds.h"
 #include "content/scenes/menu/MenuParts.h"
+#include "content/scenes/menu/shop/Shop.h"
 #include "content/templates/bus/Bus.h"
 #include "game/level/LevelManager.h"
 #include "game/shell/DevicePerformanceManager.h"
@@ -46,8 +47,12 @@ void BuildMenuScene() {
     AddDepot(parts);
     AddPlayPanel(parts);
     AddGaragePanel(parts);
+    AddCustomizationPanel(parts);
     AddModePanel(parts);
     AddLevelGrid(parts);
+    AddStorePanel(parts);
+    AddSpinnerPanel(parts);
+    AddDecalOffer(parts);
     AddSettingsPanel(parts);
     AddQuitPanel(parts);
     AddTutorialPrompt(parts);

@@ -1,3 +1,4 @@
+#include "content/kit/Sounds.h"
 #include "content/kit/Theme.h"
 #include "content/templates/play/PlayInterface.h"
 #include "content/templates/play/PlayPictures.h"
@@ -6,6 +7,7 @@
 #include "game/driving/ControlLayout.h"
 #include "game/driving/EngineStartCheck.h"
 #include "game/driving/FPSCounter3Finger.h"
+#include "game/driving/HornSelection.h"
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/driving/Vehicle_UIController.h"
 #include "game/sound/AudioManager.h"
@@ -61,10 +63,32 @@ void AddGearLever(Object& area, HUD& hud) {
     hud.blac_spot_R->SetActive(false);
 }
 
-void AddHorn(Object& area) {
-    Button& button = theme::AddHudButton(area, "Horn", Place::Center(theme::roundButtonSize), Icon::Horn);
-    area.Add<AudioSource>().group = carSoundsGroup;
-    button.clicked.Connect(area.Add<TurnOffHorn>(), &TurnOffHorn::TurnHornOff);
+AudioSource& AddHornButton(Object& area, std::string name, const Place& place) {
+    auto& source = theme::AddHudButton(area, std::move(name), place, Icon::Horn).Owner().Add<AudioSource>();
+    source.group = carSoundsGroup;
+    return source;
+}
+
+/// It stands above the main horn, hidden until the player owns enough horns to fill it.
+AudioSource& AddSpareHorn(Object& area, int number) {
+    const Place place = Place::Center({0, 8 + (number - 1) * 68}, {60, 60});
+    AudioSource& source = AddHornButton(area, fmt::format("Horn{}", number), place);
+    Object& button = source.Owner();
+    ui::AddLabel(button, "Number", Place::BottomRight({-4, -2}, {24, 26}), std::to_string(number),
+                 theme::overlay.Sized(20));
+    button.Get<Button>()->clicked.Connect(source, &AudioSource::Play);
+    button.SetActive(false);
+    return source;
+}
+
+void AddHorns(Object& area) {
+    auto& horns = area.Add<HornSelection>();
+    horns.audioClips = sounds::Horns();
+    horns.horn1 = AddHornButton(area, "Horn", Place::Center(theme::roundButtonSize));
+    Object& button = horns.horn1->Owner();
+    button.Get<Button>()->clicked.Connect(button.Add<TurnOffHorn>(), &TurnOffHorn::TurnHornOff);
+    horns.horn2 = AddSpareHorn(area, 2);
+    horns.horn3 = AddSpareHorn(area, 3);
 }
 
 Object& AddFrameRate(Object& parent) {
@@ -97,7 +121,7 @@ void AddDrivingControls(HUD& hud, UIManager& manager) {
     feeder.rightButton = AddArrow(*manager.ArrowRightTransform, Icon::ArrowRight);
     feeder.FPSCounter = AddFrameRate(panel);
     AddGearLever(*manager.gearLever, hud);
-    AddHorn(*manager.hornMount);
+    AddHorns(*manager.hornMount);
 }
 
 }  // namespace kerbside::playInterface

@@ -163,11 +163,7 @@ void AddFailPanel(PanelManager& panels) {
 }
 
 void AddTrophy(Object& card) {
-    Object& rays =
-        ui::AddImage(card, "Rays", Place::Top({0, 16}, {180, 180}), theme::RaysPicture(), theme::gold.WithAlpha(0.45f))
-            .Owner();
-    rays.SetSiblingIndex(0);
-    AddRealTimeAnimator(rays).AddLoop("turn", 20s).Turn(rays, {{0, Vec3(0)}, {20, {0, 0, -360}}}, Ease::Linear);
+    theme::AddRays(card, Place::Top({0, 16}, {180, 180})).Owner().SetSiblingIndex(0);
     ui::AddIcon(card, "Trophy", Place::Top({0, 62}, {92, 92}), Icon::Trophy, theme::gold);
     for (const float x : {-100, 100})
         ui::AddIcon(card, "Star", Place::Top({x, 82}, {52, 52}), Icon::Star, theme::yellow);
@@ -214,6 +210,7 @@ void AddCompletePanel(PanelManager& panels, GameManager& game) {
     win.Percentagebar = theme::AddProgressBar(card, "Progress", Place::TopBand(352, 34, cardPadding)).Owner().Parent();
     ui::AddLabel(*win.Percentagebar, "Count", Place::Fill(), "", theme::overlay.Sized(20));
     AddCompleteButtons(card, win, panels, game);
+    win.LevelcompleteReward = AddMilestonePanel(root);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ void AddEffects(UIManager& manager);
 void AddCutScenePanel(UIManager& manager);
 /// The pause, fail and complete panels, on a canvas of their own.
 PanelManager& AddPanels(Object& parent, GameManager& game);
+/// The offer of an item at every tenth level, switched off.
+Object& AddMilestonePanel(Object& completePanel);
 
 }  // namespace playInterface
 }  // namespace kerbside

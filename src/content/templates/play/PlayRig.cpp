@@ -16,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PanelManager.h"
 #include "game/level/UIManager.h"
+#include "game/progression/Store.h"
 #include "game/shell/DevicePerformanceManager.h"
 
 namespace kerbside {
@@ -73,6 +74,7 @@ PlayRig BuildPlayRig(const PlayRigOptions& options) {
     playInterface::AddEffects(*rig.ui);
     playInterface::AddCutScenePanel(*rig.ui);
     rig.panels = playInterface::AddPanels(*rig.root, *rig.game);
+    rig.root->AddChild("Store").Add<Store>();
     rig.miniMapSlot = rig.hud->Owner().Child("MiniMap");
     rig.damageSlot = rig.hud->DamageButton;
     return rig;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+
+namespace kerbside {
+
+/// Gives the HUD's horn buttons their sounds: the chosen horn first, then the first two others that the player owns.
+class HornSelection : public Component {
+public:
+    /// By horn.
+    std::vector<AudioClipPtr> audioClips;
+    /// Each is on its button's object, which is switched on when it is given a horn.
+    Ref<AudioSource> horn1, horn2, horn3;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,94 @@
+#include "game/progression/Store.h"
+
+#include "engine/ui/Text.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/Panels.h"
+#include "game/shell/Ads.h"
+#include "platform/Preferences.h"
+#include "services/analytics/FirebaseAnalyticsManager.h"
+#include "services/remote_config/RemoteConfigManager_Firebase.h"
+
+namespace kerbside {
+namespace {
+
+constexpr const char* modesVideosKey = "unlock_all_modes_Rewarded";
+
+void HideAdTags() {
+    std::vector<Ref<Object>> AdTags;
+    for (const Ref<Object>& root : RootObjects()) {
+        root->Walk([&](Object& object) {
+            if (object.HasTag(Store::adTag)) AdTags.emplace_back(object);
+        });
+    }
+    for (const Ref<Object>& marker : AdTags) marker->SetActive(false);
+}
+
+}  // namespace
+
+void Store::OnCreate() {
+    ClaimOrEvict(instance, *this);
+}
+
+void Store::OnStart() {
+    if (unlock_all_modes_Rewarded_text) ShowModesVideoCount();
+    if (!RemoteBool(RemoteKey::All_AD_Tag)) HideAdTags();
+}
+
+void Store::WatchVideoForCoins() {
+    const MainMenu& menu = *MainMenu::instance;
+    const std::pair<Ref<Object>, ScreenName> foremostFirst[]{{storePanel, ScreenName::Store},
+                                                             {menu.playPanel, ScreenName::MainMenu},
+                                                             {menu.garagePanel, ScreenName::Garage}};
+    for (const auto& [panel, screen] : foremostFirst) {
+        if (!IsShowing(panel)) continue;
+        AdRevenueAnalytics::SetData(AdType::Rewarded, screen, ButtonName::GetFreeCoin);
+        break;
+    }
+    ads::OfferRewardVideo(RewardCode::FreeCoins);
+}
+
+void Store::unlock_all_modes_Rewarded() {
+    ads::OfferRewardVideo(RewardCode::EveryMode, ScreenName::ModeSelection, ButtonName::UnlockAllModes);
+}
+
+bool Store::CountModesVideo() {
+    return Preferences::AddInt(modesVideosKey) >= videosForEveryMode;
+}
+
+void Store::ShowModesVideoCount() {
+    const int watched = std::min(Preferences::GetInt(modesVideosKey), videosForEveryMode);
+    unlock_all_modes_Rewarded_text->text =
+        fmt::format("Unlock All Modes Using Rewarded ({}/{})", watched, videosForEveryMode);
+}
+
+void Store::OpenEveryMode() {
+    // The other modes are open from the first start.
+    for (const Modes mode : {Modes::hard, Modes::userCreative, Modes::traffic, Modes::randomMaps}) InfoOf(mode).Open();
+}
+
+void Store::UnlockAllModes() {
+    OpenEveryMode();
+    ShowModesVideoCount();
+    MainMenu& menu = *MainMenu::instance;
+    // The mode cards may lie under the store, and must not be found still locked when it closes.
+    if (IsShowing(menu.modesPanel)) {
+        Reopen(*menu.modesPanel);
+        menu.environment->SetActive(false);
+    }
+    if (IsShowing(storePanel)) {
+        Reopen(*storePanel);
+        FirebaseAnalyticsManager::SendAnalytics("store_unlockmode");
+    } else if (IsShowing(menu.modesPanel)) {
+        FirebaseAnalyticsManager::SendAnalytics("modeselect_unlockmode");
+    }
+}
+
+void Store::ShowLargeBanner() {
+    ads::ShowLargeBanner(ScreenName::Complete);
+}
+
+void Store::ShowSmallBanner() {
+    ads::ShowSmallBanner(ScreenName::MainMenu);
+}
+
+}  // namespace kerbside
