@@ -35,14 +35,14 @@ void AddViewpoint(Object& parent, std::string name, Vec3 position, Vec3 subject)
 Object& AddViewpoints() {
     Object& viewpoints = Object::Create("CameraTargets");
     viewpoints.AddChild("Overview", middleOfBus);
-    AddViewpoint(viewpoints, "Tyres", {6.5f, 1.2f, 6.5f}, {1.2f, 0.2f, 2});
-    AddViewpoint(viewpoints, "Flag", {6, 4.6f, 11.5f}, {0, 2.2f, 3.5f});
+    AddViewpoint(viewpoints, "Tyres", {5.6f, 1.1f, 5.4f}, {1.2f, 0.55f, 2.2f});
+    AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3, 1.7f});
     Object& decals = viewpoints.AddChild("Decals");
     for (int bus = 0; bus < busCount; ++bus) {
         const Pose pose = DecalViewpoint(bus);
         decals.AddChild("Decal", pose.position, pose.rotation);
     }
-    AddViewpoint(viewpoints, "Curtains", {8.5f, 2.4f, 2.5f}, {1.2f, 1.5f, -0.5f});
+    AddViewpoint(viewpoints, "Curtains", {5.6f, 2.3f, 0.6f}, {1.2f, 1.85f, -1.3f});
     return viewpoints;
 }
 
