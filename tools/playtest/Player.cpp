@@ -5,6 +5,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "game/shell/AdsManager.h"
 #include "platform/Device.h"
 
 namespace kerbside {
@@ -135,6 +136,17 @@ bool Player::CloseAd() {
         return true;
     }
     return false;
+}
+
+void Player::WatchVideo(const std::string& control, bool toTheEnd) {
+    constexpr Seconds settlingTime = 1s;
+    if (!WaitFor([] { return AdsManager::Instance()->IsRewardedLoaded(); })) Fail("no reward video was loaded");
+    Tap(control);
+    UntilControl("SkipAd");
+    const std::string wayOut = toTheEnd ? "CloseAd" : "SkipAd";
+    UntilControl(wayOut);
+    Tap(wayOut);
+    Wait(settlingTime);
 }
 
 void Player::Type(std::string_view text) {

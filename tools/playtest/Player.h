@@ -59,6 +59,9 @@ public:
     void Lift(int finger);
     /// Taps the close button of a full-screen ad or dismisses a system prompt; false when none is on offer.
     bool CloseAd();
+    /// Taps a control once a reward video is ready, watches the video to its end, and returns when the game has
+    /// settled. With `toTheEnd` off, leaves the video at once instead.
+    void WatchVideo(const std::string& control, bool toTheEnd = true);
 
     // The phone
     void Type(std::string_view text);
