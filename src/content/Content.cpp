@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/scenes/DailyScene.h"
+#include "content/scenes/StreetScenes.h"
 #include "content/scenes/menu/MenuScene.h"
 #include "content/scenes/shell/ShellScenes.h"
-#include "content/scenes/StreetScenes.h"
+#include "content/scenes/tutorial/TutorialScene.h"
 #include "content/templates/SoundPlayer.h"
 #include "content/templates/bus/Bus.h"
 #include "content/templates/people/People.h"
@@ -20,6 +22,8 @@ void RegisterScenes() {
     Scenes::Register("QuitScene", BuildQuitScene);
     Scenes::Register("MainMenu", BuildMenuScene);
     RegisterStreetScenes();
+    Scenes::Register("DailyChallenges", BuildDailyScene);
+    Scenes::Register("Tutorial", BuildTutorialScene);
 }
 
 LevelData MakeLevelData() {

@@ -7,6 +7,7 @@
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/level/Collide.h"
 #include "game/level/PanelManager.h"
+#include "game/level/Tutorials.h"
 #include "game/level/UIManager.h"
 #include "playtest/Player.h"
 
@@ -55,6 +56,9 @@ std::optional<DriveReport::Result> Autopilot::Outcome() {
     const Ref<PanelManager> panels = PanelManager::instance;
     if (panels && panels->CompletePanel->IsActiveInTree()) return DriveReport::Result::complete;
     if (panels && panels->FailPanel->IsActiveInTree()) return DriveReport::Result::failed;
+    if (Tutorials::IsPlaying() && FindComponent<Tutorials>()->tutorialComplete->IsActive()) {
+        return DriveReport::Result::complete;
+    }
     return std::nullopt;
 }
 

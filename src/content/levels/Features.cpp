@@ -5,10 +5,10 @@
 #include "content/kit/Palette.h"
 #include "content/kit/street/Furniture.h"
 #include "content/kit/street/Greenery.h"
-#include "content/kit/street/Markers.h"
 #include "content/kit/street/ParkedVehicles.h"
 #include "content/levels/Bridge.h"
-#include "content/levels/LevelSite.h"
+#include "content/levels/Obstacles.h"
+#include "content/levels/Roadside.h"
 #include "content/templates/people/Stops.h"
 
 namespace kerbside {
@@ -19,23 +19,6 @@ using roads::halfWidth;
 
 constexpr float lane = roads::laneOffset;
 constexpr float stopLane = halfWidth - stopKerbDistance;
-constexpr float facingTheBus = 180;
-
-void Put(LevelSite& site, const Path& street, Vec2 distanceAndOffset, const Model& model, float yaw = 0) {
-    site.scenery.Place(Turned(street.At(distanceAndOffset.x, distanceAndOffset.y), yaw), model);
-}
-
-/// Evenly spaced between two (distance, offset) points.
-void PutCones(LevelSite& site, const Path& street, Vec2 from, Vec2 to, int count) {
-    for (int cone = 0; cone < count; ++cone) {
-        const Vec2 spot = Lerp(from, to, cone / (count - 1.0f));
-        markers::AddLooseCone(site.level, street.At(spot.x, spot.y).position);
-    }
-}
-
-void Warn(LevelSite& site, const Path& street) {
-    site.scenery.Place(Turned(Moved(street.At(2), {halfWidth + 1, roads::kerbHeight, 0}), facingTheBus), WarningSign);
-}
 
 void BuildPickUp(LevelSite& site, const Path& street) {
     Random& random = site.scenery.random;
@@ -164,8 +147,11 @@ float Feature::LaneAt(float distance) const {
 }
 
 const Feature* FindFeature(std::string_view name) {
-    const auto found = std::ranges::find(Features(), name, &Feature::name);
-    return found == Features().end() ? nullptr : &*found;
+    for (const std::vector<Feature>* table : {&Features(), &Obstacles()}) {
+        const auto found = std::ranges::find(*table, name, &Feature::name);
+        if (found != table->end()) return &*found;
+    }
+    return nullptr;
 }
 
 Pose ReserveStop(LevelSite& site, const Path& street, float distance) {

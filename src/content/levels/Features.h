@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Feature {
     /// The advised speed, in metres a second.
     float speed;
     /// Draws it on the street, which is already there.
-    void (*build)(LevelSite& site, const Path& street);
+    std::function<void(LevelSite& site, const Path& street)> build;
 
     float LaneAt(float distance) const;
 };

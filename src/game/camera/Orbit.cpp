@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "game/garage/BusProperties.h"
 #include "game/level/Cinematics.h"
 #include "game/level/PlayerBus.h"
+#include "game/level/Tutorials.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/shell/DevicePerformanceManager.h"
@@ -30,7 +30,7 @@ constexpr float swingSpeed = 10;
 constexpr float yawReturnShare = 0.35f;
 
 bool IsReversingLevel() {
-    return MainMenu::mode == Modes::easy && MainMenu::Current_Level_Easy == 2;
+    return MainMenu::mode == Modes::easy && MainMenu::Current_Level_Easy == 2 && !Tutorials::IsPlaying();
 }
 
 float Wrapped(float angle) {
@@ -120,7 +120,7 @@ void Orbit::ShowParking() {
     canDrag = false;
 
     Object& cutScene = *UIManager::instance->cinematics;
-    if (Scenes::ActiveName() != "Tutorial") cutScene.Get<Cinematics>()->isSkippable = true;
+    if (!Tutorials::IsPlaying()) cutScene.Get<Cinematics>()->isSkippable = true;
     cutScene.SetActive(true);
     Animator& sweep = *target->Get<Animator>();
     sweep.SetEnabled(true);

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scenes.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/Parking.h"
 #include "game/level/PlayerBus.h"
+#include "game/level/Tutorials.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/passengers/PassengerDrop.h"
@@ -51,7 +51,7 @@ void Collide::CountHit() {
         ++ui.HitCounterForEasyMode;
         return;
     }
-    if (MainMenu::mode == Modes::offroad || Scenes::ActiveName() == "Tutorial") return;
+    if (MainMenu::mode == Modes::offroad || Tutorials::IsPlaying()) return;
     if (MainMenu::mode == Modes::traffic) lifeCount = lifeCountInTraffic;
 
     if (ui.HitCounter < std::ssize(ui.Life)) ui.Life[ui.HitCounter]->SetActive(false);

@@ -30,8 +30,7 @@ constexpr int noBus = -1;
 void StoreProgress() {
     const ModeInfo& mode = CurrentMode();
     if (mode.mode == Modes::dailyChallenge) {
-        const std::string key = fmt::format("DailyReward{}", DailyChallenge::daily);
-        if (!Preferences::Has(key)) Preferences::SetInt(key, 1);
+        DailyChallenge::MarkCompleted(DailyChallenge::daily);
     } else if (mode.IsNumbered() && mode.CurrentLevel() > mode.Progress()) {
         Preferences::SetInt(mode.progressKey, mode.CurrentLevel());
     }

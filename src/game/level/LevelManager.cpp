@@ -13,6 +13,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayerBus.h"
+#include "game/level/Tutorials.h"
 #include "game/menu/DailyChallenge.h"
 #include "game/menu/MainMenu.h"
 #include "game/shell/Ads.h"
@@ -69,11 +70,16 @@ void LevelManager::OnCreate() {
 void LevelManager::OnStart() {
     levelData = Catalog::Load<LevelData>(LevelData::path);
     if (Scenes::ActiveIndex() < firstPlayScene) return;
-    if (Scenes::ActiveName() == "Tutorial") {
+    if (Tutorials::IsPlaying()) {
         Level->SetActive(true);
     } else if (!CurrentMode().IsBuilt()) {
         TurnLevelOn();
     }
+}
+
+void LevelManager::LoadChosenLevel() {
+    if (CurrentMode().IsNumbered()) return SelectScene();
+    AdsManager::Instance()->LoadScenee(std::string(CurrentMode().scene));
 }
 
 void LevelManager::SelectScene() {

@@ -22,7 +22,9 @@ public:
     /// Its first child is the parking marker and its second the path that leads there.
     Ref<Object> parkingLocation;
 
-    /// Loads the scene of the current level.
+    /// Loads what the player has chosen in the menu, in any mode.
+    void LoadChosenLevel();
+    /// Loads the scene of the current level of a numbered mode.
     void SelectScene();
     void GetCurrentLevelNum();
     void TurnLevelOn();

@@ -307,16 +307,11 @@ void MainMenu::GameStart() {
 
 void MainMenu::AfterAds() {
     Log::Debug("AfterAds: mode{}", EnumName(mode));
-    const ModeInfo& info = CurrentMode();
-    CountPlayForDailyTask(info);
+    CountPlayForDailyTask(CurrentMode());
     if (mode == Modes::userCreative && !Preferences::Has("UserCreativeFirstTime")) {
         FirebaseAnalyticsManager::SendAnalytics("enter_usercreative");
     }
-    if (info.IsNumbered()) {
-        LevelManager::instance->SelectScene();
-    } else {
-        AdsManager::Instance()->LoadScenee(std::string(info.scene));
-    }
+    LevelManager::instance->LoadChosenLevel();
 }
 
 }  // namespace kerbside

@@ -14,6 +14,7 @@
 namespace kerbside {
 
 class Button;
+class DailyChallenge;
 class LevelSelection;
 class Text;
 
@@ -70,6 +71,7 @@ public:
     Ref<Object> environment;
     Ref<Object> camera;
     Ref<LevelSelection> levelSelection;
+    Ref<DailyChallenge> dailyChallenge;
     /// The phone's back key presses the first of these that a finger could reach.
     std::vector<Ref<Button>> backKeyButtons;
     AudioClipPtr mainMenuMusic;

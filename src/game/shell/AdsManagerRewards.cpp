@@ -10,6 +10,7 @@
 #include "game/level/GameplayVideoPanel.h"
 #include "game/level/PanelManager.h"
 #include "game/level/PlayerBus.h"
+#include "game/menu/DailyChallenge.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/ModeSelection.h"
 #include "game/menu/Panels.h"
@@ -84,6 +85,16 @@ void GrantAllFlags() {
     Report("unlock_all_flag_reward");
 }
 
+void RetryDailyChallenge() {
+    Report("daily_challenge_penalty");
+    MainMenu::instance->dailyChallenge->LoadChallenge();
+}
+
+void OpenDailyChallenge() {
+    DailyChallenge::instance->Daily_ChallengeReward();
+    Report("daily_challenge_unlock_rewarded");
+}
+
 void OpenOneMode() {
     // By mode card, from the first that can be locked.
     constexpr std::array events{"unlock_hard_mode", "unlock_offroad_mode", "unlock_user_creative_mode",
@@ -142,8 +153,10 @@ void Grant(RewardCode code) {
         case RewardCode::CustomizationItem: return GrantItem();
         case RewardCode::Revive: return Revive();
         case RewardCode::AllFlags: return GrantAllFlags();
+        case RewardCode::DailyChallengeEntry: return RetryDailyChallenge();
         case RewardCode::OneMode: return OpenOneMode();
         case RewardCode::FreeBus: return GrantBus();
+        case RewardCode::DailyChallengeLevel: return OpenDailyChallenge();
         case RewardCode::Spinner: return GrantSpin();
         case RewardCode::TenLevels: return GrantMilestoneItem();
         case RewardCode::EveryMode: return CountTowardsEveryMode();

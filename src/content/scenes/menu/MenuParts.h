@@ -50,6 +50,7 @@ void AddPlayPanel(MenuParts& parts);
 void AddGaragePanel(MenuParts& parts);
 void AddModePanel(MenuParts& parts);
 void AddLevelGrid(MenuParts& parts);
+void AddDailyPanel(MenuParts& parts);
 void AddSettingsPanel(MenuParts& parts);
 void AddQuitPanel(MenuParts& parts);
 void AddTutorialPrompt(MenuParts& parts);

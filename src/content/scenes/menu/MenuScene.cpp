@@ -50,6 +50,7 @@ void BuildMenuScene() {
     AddCustomizationPanel(parts);
     AddModePanel(parts);
     AddLevelGrid(parts);
+    AddDailyPanel(parts);
     AddStorePanel(parts);
     AddSpinnerPanel(parts);
     AddDecalOffer(parts);

@@ -1,5 +1,6 @@
 #include "content/kit/Theme.h"
 #include "content/templates/bus/Bus.h"
+#include "content/templates/play/EndScreen.h"
 #include "content/templates/play/PlayInterface.h"
 #include "content/templates/play/PlayPictures.h"
 #include "engine/animation/Animator.h"
@@ -19,14 +20,6 @@ constexpr float cardWidth = 620;
 constexpr float cardPadding = 36;
 constexpr float failCardHeight = 470;
 constexpr float buttonHeight = 80;
-
-/// A whole screen, since the level's camera is off behind it.
-struct EndScreen {
-    Object& root;
-    /// Left of the large banner on every screen shape.
-    Object& side;
-    Object& card;
-};
 
 Animator& AddRealTimeAnimator(Object& object) {
     auto& animator = object.Add<Animator>();
@@ -60,16 +53,6 @@ theme::Dialog AddCard(Object& side, std::string name, std::string title, Color c
     // A little low, since the title's plate stands out above.
     dialog.panel.Get<UiRect>()->anchoredPosition.y = -14;
     return dialog;
-}
-
-EndScreen AddEndScreen(Object& canvas, std::string name, std::string title, Color color, float cardHeight) {
-    Object& root = ui::AddGroup(canvas, std::move(name));
-    root.SetActive(false);
-    AddBackdrop(root);
-    Object& side = ui::AddGroup(root, "BG", Place::Anchors({0.01f, 0}, {0.575f, 1}));
-    const theme::Dialog dialog = AddCard(side, "Card", std::move(title), color, cardHeight);
-    dialog.root.Get<Image>()->SetEnabled(false);
-    return {root, side, PopIn(dialog.panel)};
 }
 
 /// One of two buttons that share a card's width, `gap` above its bottom edge.
@@ -214,6 +197,16 @@ void AddCompletePanel(PanelManager& panels, GameManager& game) {
 }
 
 }  // namespace
+
+EndScreen AddEndScreen(Object& canvas, std::string name, std::string title, Color color, float cardHeight) {
+    Object& root = ui::AddGroup(canvas, std::move(name));
+    root.SetActive(false);
+    AddBackdrop(root);
+    Object& side = ui::AddGroup(root, "BG", Place::Anchors({0.01f, 0}, {0.575f, 1}));
+    const theme::Dialog dialog = AddCard(side, "Card", std::move(title), color, cardHeight);
+    dialog.root.Get<Image>()->SetEnabled(false);
+    return {root, side, PopIn(dialog.panel)};
+}
 
 PanelManager& AddPanels(Object& parent, GameManager& game) {
     auto& panels = ui::AddCanvas(parent, "PanelManager", panelsSortOrder).Add<PanelManager>();

@@ -75,6 +75,7 @@ PlayRig BuildPlayRig(const PlayRigOptions& options) {
     playInterface::AddCutScenePanel(*rig.ui);
     rig.panels = playInterface::AddPanels(*rig.root, *rig.game);
     rig.root->AddChild("Store").Add<Store>();
+    for (const char* skip : {"PauseSkip", "FailSkip"}) rig.root->FindBelow(skip)->SetActive(options.offersSkip);
     rig.miniMapSlot = rig.hud->Owner().Child("MiniMap");
     rig.damageSlot = rig.hud->DamageButton;
     return rig;

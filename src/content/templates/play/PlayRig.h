@@ -14,6 +14,8 @@ class UIManager;
 struct PlayRigOptions {
     /// Also what the life bonus of the complete panel counts.
     int lifeIcons = 5;
+    /// Off where skipping the level for a video would gain the player nothing.
+    bool offersSkip = true;
 };
 
 /// The pieces of a play scene that its builder may want to fill or extend.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace kerbside {
+
+class Text;
+class Tutorials;
+
+/// Watches the tutorial and says what to do next, however the player got there. It also fills the lesson's bar.
+class Instructor : public Component {
+public:
+    Ref<Tutorials> tutorial;
+    /// Put away while the hint panel does the talking.
+    Ref<Object> card;
+    Ref<Text> speech;
+
+private:
+    struct Advice {
+        std::string_view text;
+        /// How much of the tutorial is done, from 0 to 1.
+        float progress;
+    };
+
+    void OnUpdate() override;
+
+    Advice Advise() const;
+};
+
+}  // namespace kerbside

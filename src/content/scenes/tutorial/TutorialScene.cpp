@@ -1,0 +1,31 @@
+#include "content/scenes/tutorial/TutorialScene.h"
+
+#include "content/kit/Skies.h"
+#include "content/scenes/tutorial/TutorialParts.h"
+#include "engine/ui/Text.h"
+#include "game/driving/HUD.h"
+#include "game/level/Tutorials.h"
+#include "game/level/UIManager.h"
+
+namespace kerbside {
+
+void BuildTutorialScene() {
+    skies::Apply(skies::Day());
+    const PlayRig rig = BuildPlayRig({.offersSkip = false});
+    rig.hud->levelNum->text = "TUTORIAL";
+    // No life can be lost here, whatever the mode.
+    rig.root->FindBelow("LivesPlace")->SetActive(false);
+
+    auto& tutorial = rig.root->AddChild("Tutorials").Add<Tutorials>();
+    tutorial.race = rig.ui->GasTransform;
+    tutorial.gearChangeBtn = rig.ui->gearLever;
+    tutorial.cameraChangeBtn = rig.hud->Owner().Child("Camera");
+    tutorial.steeringBtn = rig.ui->buttonscontrol_btn;
+    tutorial.respawnBtn = rig.ui->respawnBtn;
+    // A bus that can be steered can be wedged somewhere.
+    tutorial.steeringObjects.push_back(tutorial.respawnBtn);
+    AddTutorialGround(*rig.levels, tutorial);
+    AddTutorialHints(rig, tutorial);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerbside {
+
+void BuildTutorialScene();
+
+}  // namespace kerbside
