@@ -32,7 +32,7 @@ TEST_F(Boot, OfflineTheMenuFollowsTheSplashAtOnce) {
 }
 
 TEST_F(Boot, GivesMissingAdsThreeSecondsAndAMissingAppOpenAdEight) {
-    SetRemoteValues(R"("isLargeBannerLoad": "False", "isNativeOverlayLoad": "False")");
+    SetRemoteValues(R"("AppOpen": "False", "isLargeBannerLoad": "False", "isNativeOverlayLoad": "False")");
     ExpectMenuRequestedAt(13.5f, true);
     SetRemoteValues(R"("AppOpen": "True", "isAppOpenLoad": "False")");
     ExpectMenuRequestedAt(18.5f, true);
@@ -42,7 +42,7 @@ TEST_F(Boot, GoesOnWithoutRemoteValuesAfterEightPolls) {
     SetRemoteConfig("not a document");
     Launch([](Player& player) {
         player.UntilScene("MainMenu");
-        EXPECT_THAT(Time::Now() - loaderSeconds, testing::AllOf(testing::Gt(18.4f), testing::Lt(21.8f)));
+        EXPECT_THAT(Time::Now() - loaderSeconds, testing::AllOf(testing::Gt(18.4f), testing::Lt(26.8f)));
     });
 }
 

@@ -18,6 +18,7 @@ void PoseAs(PlayerOptions::Tier tier) {
     constexpr std::array memoryMb{2048, 4096, 8192};
     Device& device = Device::Get();
     device.memoryMb = memoryMb[static_cast<std::size_t>(tier)];
+    device.fixedAvailableMemoryKb = device.memoryMb * 1024 / 2;
     device.processorCount = 8;
     device.processorFrequencyMhz = 2400;
 }
@@ -60,18 +61,25 @@ bool Player::WaitFor(const std::function<bool()>& condition, Seconds limit) {
     return condition();
 }
 
+bool Player::WaitPastBootAds(const std::function<bool()>& condition) {
+    return WaitFor([&] {
+        if (!condition() && Scenes::ActiveName() == "Splash") CloseAd();
+        return condition();
+    });
+}
+
 void Player::UntilScene(const std::string& name) {
-    if (!WaitFor([&] { return Scenes::ActiveName() == name; })) {
+    if (!WaitPastBootAds([&] { return Scenes::ActiveName() == name; })) {
         Fail("the scene is still \"{}\", not \"{}\"", Scenes::ActiveName(), name);
     }
 }
 
 void Player::UntilText(const std::string& text) {
-    if (!WaitFor([&] { return Sees(text); })) Fail("no visible text contains \"{}\"", text);
+    if (!WaitPastBootAds([&] { return Sees(text); })) Fail("no visible text contains \"{}\"", text);
 }
 
 void Player::UntilControl(const std::string& control) {
-    if (!WaitFor([&] { return CanTap(control); })) PointOn(control);
+    if (!WaitPastBootAds([&] { return CanTap(control); })) PointOn(control);
 }
 
 bool Player::Sees(std::string_view text) const {

@@ -34,6 +34,7 @@ public:
     void Wait(Seconds realTime);
     /// False when the condition still does not hold after `limit`.
     bool WaitFor(const std::function<bool()>& condition, Seconds limit = patience);
+    // While the game is still booting, these dismiss the consent form and close the app-open ad if they are in the way.
     void UntilScene(const std::string& name);
     void UntilText(const std::string& text);
     void UntilControl(const std::string& control);
@@ -70,6 +71,7 @@ public:
     void SetOnline(bool online);
 
 private:
+    bool WaitPastBootAds(const std::function<bool()>& condition);
     Vec2 PointOn(const std::string& control) const;
 
     Application game;

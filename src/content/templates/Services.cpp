@@ -1,5 +1,6 @@
 #include "content/templates/Services.h"
 
+#include "content/templates/AdManager.h"
 #include "platform/AppSettings.h"
 #include "services/ads/MainThreadQueue.h"
 #include "services/analytics/AdRevenueAnalytics.h"
@@ -44,6 +45,7 @@ void CreateServices() {
         AddManager<AdRevenueAnalytics>("AdRevenueAnalytics", "adRevenue");
         AddAttribution();
         AddManager<InAppReviewManager>("InAppReview", "review");
+        Instantiate(BuildAdManager);
     });
 }
 
