@@ -5,11 +5,6 @@
 namespace kerbside::models {
 namespace {
 
-/// Paint that can be made out at night.
-constexpr Surface Bright(Color color) {
-    return Surface(color).Glowing(0.35f);
-}
-
 Color AnyAccent(Sketch& sketch) {
     return palette::accents[sketch.random.Int(0, palette::accents.size())];
 }
@@ -27,7 +22,7 @@ void Stripes(MeshBuilder& mesh, Vec3 center, Vec3 size, int count, Surface first
 
 void TyreStack(Sketch& sketch) {
     constexpr float radius = 0.5f, thickness = 0.34f;
-    const std::array<Surface, 3> tyres{palette::charcoal, Bright(palette::white), Bright(palette::red)};
+    const std::array<Surface, 3> tyres{palette::charcoal, palette::white, palette::red};
     Vec3 base(0);
     for (const Surface& tyre : tyres) {
         sketch.mesh.Cylinder(base, base + axis::up * (thickness - 0.03f), radius, tyre);
@@ -52,7 +47,7 @@ void Container(Sketch& sketch) {
 
 void Pennant(Sketch& sketch) {
     constexpr float height = 4.6f;
-    const Surface cloth = Bright(AnyAccent(sketch));
+    const Surface cloth = AnyAccent(sketch);
     sketch.mesh.Beam(Vec3(0), axis::up * height, 0.1f, palette::white);
     sketch.mesh.Prism({{0, height}, {1.3f, height - 0.5f}, {0, height - 1}}, -0.02f, 0.02f, cloth);
 }
@@ -68,16 +63,16 @@ void SweeperArms(Sketch& sketch) {
     const Vec3 step = axis::right * (sweeperSize.x / pads);
     for (int pad = 0; pad < pads; ++pad) {
         const Vec3 from = step * (pad - pads / 2.0f);
-        sketch.mesh.Cylinder(from, from + step, sweeperSize.y / 2, Bright(pad % 2 ? palette::white : palette::red), 10);
+        sketch.mesh.Cylinder(from, from + step, sweeperSize.y / 2, pad % 2 ? palette::white : palette::red, 10);
     }
-    sketch.mesh.Sphere(Vec3(0), Vec3(0.62f), Bright(palette::yellow), 10);
+    sketch.mesh.Sphere(Vec3(0), Vec3(0.62f), palette::yellow, 10);
 }
 
 void Gallows(Sketch& sketch, float reach) {
     const Vec3 top = axis::up * (gallowsHeight + 0.2f);
     sketch.mesh.Block(Vec3(0), {1.1f, 0.7f, 1.1f}, palette::slate);
-    sketch.mesh.Beam(Vec3(0), top, 0.42f, Bright(palette::yellow));
-    sketch.mesh.Beam(top - axis::forward * 0.7f, top + axis::forward * (reach + 0.4f), 0.42f, Bright(palette::yellow));
+    sketch.mesh.Beam(Vec3(0), top, 0.42f, palette::yellow);
+    sketch.mesh.Beam(top - axis::forward * 0.7f, top + axis::forward * (reach + 0.4f), 0.42f, palette::yellow);
     sketch.mesh.Beam(top - axis::up * 1.8f, top + axis::forward * 1.8f, 0.22f, palette::orange);
     sketch.Solid(Vec3(0), {1.1f, gallowsHeight, 1.1f});
 }
@@ -85,14 +80,14 @@ void Gallows(Sketch& sketch, float reach) {
 void WreckingBall(Sketch& sketch) {
     const Vec3 center = -axis::up * chainLength;
     sketch.mesh.Beam(Vec3(0), center, 0.12f, palette::charcoal);
-    sketch.mesh.Sphere(center, Vec3(ballRadius), Bright(palette::red).Glossy(), 12);
-    sketch.mesh.Torus(center, axis::up, ballRadius - 0.06f, 0.16f, Bright(palette::white), 12);
+    sketch.mesh.Sphere(center, Vec3(ballRadius), Surface(palette::red).Glossy(), 12);
+    sketch.mesh.Cylinder(center - axis::up * 0.16f, center + axis::up * 0.16f, ballRadius + 0.03f, palette::white, 12);
 }
 
 void Ram(Sketch& sketch) {
     const Vec3 center = axis::up * (ramSize.y / 2);
-    Stripes(sketch.mesh, center, ramSize, 5, Bright(palette::yellow), palette::charcoal);
-    sketch.mesh.Cylinder(center, center + axis::right * 5.0f, 0.32f, Surface(palette::steel).Glossy(), 10);
+    Stripes(sketch.mesh, center, ramSize, 3, palette::yellow, palette::charcoal);
+    sketch.mesh.Cylinder(center, center + axis::right * 3.1f, 0.32f, Surface(palette::steel).Glossy(), 10);
 }
 
 void MachineHouse(Sketch& sketch) {
@@ -106,18 +101,22 @@ void MachineHouse(Sketch& sketch) {
 void GateDoor(Sketch& sketch) {
     const Vec3 size = gateDoorSize;
     for (const float y : {0.2f, 0.5f, 0.85f}) {
-        Stripes(sketch.mesh, {size.x / 2, size.y * y, 0}, {size.x, 0.46f, size.z / 2}, 7, Bright(palette::red),
-                Bright(palette::white));
+        Stripes(sketch.mesh, {size.x / 2, size.y * y, 0}, {size.x, 0.46f, size.z / 2}, 7, palette::red, palette::white);
     }
     for (const float x : {0.12f, size.x / 2, size.x - 0.12f}) {
-        sketch.mesh.Block({x, 0, 0}, {0.24f, size.y, size.z}, Bright(palette::yellow));
+        sketch.mesh.Block({x, 0, 0}, {0.24f, size.y, size.z}, palette::yellow);
     }
 }
 
 void Coin(Sketch& sketch) {
     const Vec3 half = axis::forward * 0.09f;
-    sketch.mesh.Cylinder(-half, half, 0.7f, Surface(palette::yellow).Glowing().Glossy(), 14);
-    sketch.mesh.Cylinder(-half * 1.3f, half * 1.3f, 0.46f, Surface(palette::orange).Glowing(), 5);
+    sketch.mesh.Cylinder(-half, half, 0.7f, palette::orange, 18);
+    sketch.mesh.Cylinder(-half * 1.2f, half * 1.2f, 0.58f, palette::yellow, 18);
+    for (int point = 0; point < 5; ++point) {
+        sketch.mesh.At({Vec3(0), Euler(0, 0, 72 * point)}, [&] {
+            sketch.mesh.Prism({{-0.16f, 0}, {0, 0.44f}, {0.16f, 0}}, -half.z * 1.5f, half.z * 1.5f, palette::white);
+        });
+    }
 }
 
 }  // namespace kerbside::models

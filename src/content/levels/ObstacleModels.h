@@ -6,7 +6,7 @@
 namespace kerbside::models {
 
 inline constexpr Vec3 containerSize{2.3f, 2.4f, 6};
-inline constexpr Vec3 ramSize{2.6f, 1.7f, 3};
+inline constexpr Vec3 ramSize{1.2f, 1.7f, 3};
 inline constexpr Vec3 gateDoorSize{4.2f, 2.2f, 0.4f};
 inline constexpr Vec3 sweeperSize{6, 0.7f, 0.7f};
 inline constexpr float sweeperHeight = 1.3f;
@@ -33,7 +33,7 @@ void Ram(Sketch& sketch);
 void MachineHouse(Sketch& sketch);
 /// It reaches from its origin along +X.
 void GateDoor(Sketch& sketch);
-/// It stands on edge around its origin.
+/// It stands on edge around its origin, and is meant to be drawn unlit.
 void Coin(Sketch& sketch);
 
 }  // namespace kerbside::models

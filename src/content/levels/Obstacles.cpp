@@ -124,7 +124,7 @@ void BuildWreckingBalls(LevelSite& site, const Path& street) {
 /// They punch out from the kerbs, as far as the edges of the way through.
 void BuildRams(LevelSite& site, const Path& street) {
     const float innermost = (site.record.gap + ramSize.x) / 2;
-    const Vec3 out(0), in = axis::right * (halfWidth - 1 - innermost + 0.4f);
+    const Vec3 out(0), in = axis::right * (halfWidth - ramSize.x / 4 - innermost);
     float side = 1;
     for (float distance = 26; distance < 54; distance += 5.4f, side = -side) {
         const Pose house = street.At(distance, side * (verge + 0.2f));
@@ -177,7 +177,7 @@ void AddCoin(Object& level, Vec3 ground) {
     pickUp.tag = "coins";
     pickUp.Add<SphereCollider>(0.9f).AsTrigger();
     Object& coin = pickUp.AddChild("Model");
-    coin.Add<MeshRenderer>(mesh, materials::Lit());
+    coin.Add<MeshRenderer>(mesh, materials::Unlit());
     coin.Add<RotateSelf>().offset = {0, 3, 0};
 }
 
@@ -197,7 +197,7 @@ void DressObstacle(LevelSite& site, const Path& street, const Feature& feature) 
         AddCoin(site.level, street.At(distance, feature.LaneAt(distance)).position);
     }
     for (float distance = margin + coinSpacing; distance < street.Length() - margin; distance += lightSpacing) {
-        site.scenery.AddLightPool(street.At(distance).position, 11);
+        site.scenery.AddLightPool(street.At(distance).position, 8);
     }
 }
 

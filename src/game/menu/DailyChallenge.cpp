@@ -56,11 +56,6 @@ void DailyChallenge::OnCreate() {
     ClaimOrEvict(instance, *this);
 }
 
-void DailyChallenge::OnStart() {
-    if (DevicePerformanceManager::IsLowEnd()) mainMenuTimer->Owner().SetActive(false);
-    LevelsUnlockedNum();
-}
-
 void DailyChallenge::OnUpdate() {
     if (LevelsOpenNow() != levelsUnlocked) LevelsUnlockedNum();
     ShowCountdown();
@@ -111,6 +106,7 @@ void DailyChallenge::LevelsUnlockedNum() {
         dailyChallengesUnlocked = true;
     }
     for (int level = 0; level < Info().levels; ++level) ShowLevel(level);
+    mainMenuTimer->Owner().Parent()->SetActive(!dailyChallengesUnlocked && !DevicePerformanceManager::IsLowEnd());
     ShowCountdown();
 }
 
@@ -126,7 +122,7 @@ void DailyChallenge::ShowLevel(int level) {
 }
 
 void DailyChallenge::ShowCountdown() {
-    if (dailyChallengesUnlocked) return mainMenuTimer->text.clear();
+    if (dailyChallengesUnlocked) return;
     // Whole seconds that are still to begin, so that a day runs from 23 : 59 : 59 down to 0 : 0 : 0.
     const std::chrono::hh_mm_ss left(oldTime + days(levelsUnlocked) - Time::LocalNow() - 1s);
     mainMenuTimer->text = timers.at(levelsUnlocked)->text =

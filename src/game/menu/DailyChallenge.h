@@ -20,7 +20,7 @@ public:
     Ref<Object> LevelParent;
     /// For each challenge: its locked and open looks, its "not yet played" badge, and what it says while locked.
     std::vector<Ref<Object>> disabledStuff, enabledStuff, Alerts, lockedTxt;
-    /// Each challenge's countdown, whose parent is its frame.
+    /// Each challenge's countdown, and the front page's. The parent of each is its frame.
     std::vector<Ref<Text>> timers;
     Ref<Text> mainMenuTimer;
     int levelsUnlocked = 1;
@@ -40,7 +40,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { LevelsUnlockedNum(); }
     void OnUpdate() override;
 
     int LevelsOpenNow() const;

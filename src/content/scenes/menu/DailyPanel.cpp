@@ -43,16 +43,31 @@ TexturePtr CourseMap(const Path& path) {
     });
 }
 
+const std::vector<TexturePtr>& CourseMaps() {
+    static const std::vector<TexturePtr> maps = [] {
+        std::vector<TexturePtr> painted;
+        for (const DailyCourse& course : DailyCourses()) painted.push_back(CourseMap(course.record.course.path));
+        return painted;
+    }();
+    return maps;
+}
+
 void AddDayLabel(Object& tile, int level, Color color) {
     ui::AddLabel(tile, "Day", Place::TopBand(8, 38), fmt::format("DAY {}", level + 1), theme::heading.Colored(color));
 }
 
-Object& AddOpenLook(Object& button, int level) {
+/// The course's map and title.
+void AddCourse(Object& tile, int level, Color tint) {
     const DailyCourse& course = DailyCourses().at(level);
+    ui::AddImage(tile, "Map", Place::Top({0, 48}, mapSize), CourseMaps().at(level), tint);
+    ui::AddLabel(tile, "Title", Place::BottomBand(18, 30, 12), course.title,
+                 theme::heading.Sized(22).Colored(tint).OnOneLine());
+}
+
+Object& AddOpenLook(Object& button, int level) {
     Object& look = ui::AddGroup(button, "Open");
     AddDayLabel(look, level, theme::white);
-    ui::AddImage(look, "Map", Place::Top({0, 48}, mapSize), CourseMap(course.record.course.path));
-    ui::AddLabel(look, "Title", Place::BottomBand(18, 30, 12), course.title, theme::heading.Sized(22).OnOneLine());
+    AddCourse(look, level, theme::white);
     return look;
 }
 
@@ -74,8 +89,8 @@ void AddLockedLook(Object& layer, DailyChallenge& challenges, int level) {
     AddDayLabel(lock, level, theme::grey);
 
     Object& later = ui::AddGroup(lock, "Later");
-    ui::AddIcon(later, "Padlock", Place::Center({0, -2}, {52, 52}), Icon::Lock, theme::card);
-    ui::AddLabel(later, "Text", Place::BottomBand(18, 30), "LOCKED", theme::caption.Colored(theme::grey));
+    AddCourse(later, level, theme::grey.WithAlpha(0.7f));
+    ui::AddIcon(later, "Padlock", Place::TopRight({14, 13}, {28, 28}), Icon::Lock, theme::grey);
     challenges.lockedTxt.push_back(later);
 
     Object& frame = ui::AddGroup(lock, "Countdown");
@@ -91,6 +106,12 @@ void AddLevelButton(DailyChallenge& challenges, int level) {
     button.clicked.Connect(challenges, &DailyChallenge::DailyLevelSelection, level);
     challenges.enabledStuff.push_back(AddOpenLook(button.Owner(), level));
     challenges.Alerts.push_back(theme::AddAlertBadge(button.Owner()));
+}
+
+Text& AddFrontPageCountdown(Object& button) {
+    Object& pill = theme::AddPill(button, "Countdown", Place::Left({-186, 0}, {178, 34})).Owner();
+    ui::AddIcon(pill, "Clock", Place::Left({8, 0}, {20, 20}), Icon::Clock, theme::gold);
+    return ui::AddLabel(pill, "Time", Place::Fill(32, 0, 10, 0), "", theme::amount.Sized(17));
 }
 
 Object& AddRetryOffer(MenuParts& parts) {
@@ -123,8 +144,7 @@ Object& AddRetryOffer(MenuParts& parts) {
 void AddDailyPanel(MenuParts& parts) {
     auto& challenges = parts.menu.Owner().Add<DailyChallenge>();
     parts.menu.dailyChallenge = challenges;
-    challenges.mainMenuTimer = ui::AddLabel(parts.dailyButton->Owner(), "Countdown", Place::Top({0, -30}, {150, 26}),
-                                            "", theme::overlay.Sized(18).Colored(theme::gold).OnOneLine());
+    challenges.mainMenuTimer = AddFrontPageCountdown(parts.dailyButton->Owner());
 
     Object& screen = parts.AddScreen("DailyChallengePanel", "DAILY");
     parts.menu.dailyChallengePanel = screen;

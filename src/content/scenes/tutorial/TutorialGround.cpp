@@ -15,9 +15,9 @@ namespace kerbside {
 namespace {
 
 // Metres along the street, whose first straight is longer than all of them.
-constexpr float secondBay = 22, firstBay = 52, barrier = 68;
+constexpr float secondBay = 31, firstBay = 48, barrier = 64;
 /// The front of a bus reaches this just after it has left the second bay.
-constexpr float steeringHint = 32;
+constexpr float steeringHint = 42;
 constexpr float bayWidth = 4.6f;
 
 Object& AddZone(Object& parent, const Pose& pose) {
@@ -34,10 +34,9 @@ void CallFrom(Object& zone, Tutorials& tutorial, void (Tutorials::*step)()) {
     entered.Connect(tutorial, step);
 }
 
-/// A bus that cannot be steered must not be able to miss it, or to jump it between two physics steps.
+/// A bus that cannot be steered must not be able to miss the zone.
 Object& AcrossTheStreet(Object& zone) {
-    const Ref<BoxCollider> box = zone.Get<BoxCollider>();
-    box->SetSize({6 * roads::halfWidth, 3, 2});
+    zone.Get<BoxCollider>()->SetSize({6 * roads::halfWidth, 3, 2});
     return zone;
 }
 
@@ -45,7 +44,12 @@ Object& AcrossTheStreet(Object& zone) {
 Object& AddPracticeBay(Object& level, const Path& way, bool reverse) {
     const float mouth = way.Length() - markers::bayLength / 2;
     Object& bay = markers::AddParkingBay(level, way.End(), bayWidth, way.Slice(7, mouth + 2).Points());
-    if (reverse) bay.Child("Marker").SetLocalRotation(Euler(0, 180, 0));
+    if (reverse) {
+        // The camera looks at the bus from beyond this bay, right through where its beacon would hang.
+        Object& marker = bay.Child("Marker");
+        marker.SetLocalRotation(Euler(0, 180, 0));
+        marker.Child("Beacon").SetActive(false);
+    }
     Route::Leg& leg = bay.Add<Route>().legs.emplace_back();
     leg.reverse = reverse;
     leg.Add(way.Slice(0, mouth + markers::bayLength).Points(), 2 * Route::manoeuvringSpeed);

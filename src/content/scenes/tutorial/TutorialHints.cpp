@@ -53,7 +53,7 @@ void AddGasHand(Object& pedal) {
 }
 
 Object& AddGearHand(Object& lever) {
-    Object& hand = theme::AddHand(lever, "GearHand", {-12, -8}, 100).Owner();
+    Object& hand = theme::AddHand(lever, "GearHand", {-34, 0}, 100).Owner();
     hand.Add<Animator>().AddLoop("tap", 1s).Scale(hand, Tapping());
     hand.SetActive(false);
     return hand;
@@ -99,10 +99,10 @@ Object& AddHintPanel(HUD& hud, Tutorials& tutorial) {
 
 /// Counts out the coins for starting the engine with its button.
 void AddEngineGift(Object& card, HUD& hud) {
-    Object& gift = theme::AddPill(card, "EngineGift", Place::TopRight({0, -58}, {132, 50})).Owner();
+    Object& gift = ui::AddGroup(card, "EngineGift", Place::BottomLeft({90, -58}, {132, 50}));
     gift.SetActive(false);
     theme::AddCoin(gift, "Coin", Place::Left({4, 0}, {44, 44}));
-    ui::AddLabel(gift, "Count", Place::Fill(50, 0, 12, 0), "", theme::amount);
+    ui::AddLabel(gift, "Count", Place::Fill(50, 0, 12, 0), "", theme::overlay.Aligned(TextAlign::Left));
     auto& award = gift.Add<CoinsAward>();
     auto& leaving = gift.Add<Animator>();
     leaving.AddState("leave", 1.2s).Scale(gift, {{0, 1}, {0.2f, 1.2f}, {0.9f, 1.1f}, {1.2f, 0}}).Call(1.2s, [&award] {
@@ -112,22 +112,21 @@ void AddEngineGift(Object& card, HUD& hud) {
     hud.startEngine->Get<Button>()->clicked.Connect([&gift] { gift.SetActive(true); });
 }
 
-/// Between the steering and the pedals.
+/// In the corner that other scenes keep for the map, clear of the road ahead.
 void AddInstructor(HUD& hud, Tutorials& tutorial) {
     Object& holder = ui::AddGroup(hud.Owner(), "Instructor");
     const BoxStyle box{.radius = 24, .border = 3, .borderColor = theme::white.WithAlpha(0.45f)};
     Object& card =
-        ui::AddBox(holder, "Card", Place::Top({0, 100}, {520, 108}), theme::navy.WithAlpha(0.92f), box).Owner();
-    ui::AddImage(card, "Picture", Place::Left({-34, 0}, {124, 124}), InstructorPicture());
-    theme::AddProgressBar(card, "Progress", Place::BottomRight({20, 12}, {398, 14})).Owner().Parent()->Add<FinalBar>();
+        ui::AddBox(holder, "Card", Place::TopLeft({50, 100}, {420, 134}), theme::navy.WithAlpha(0.92f), box).Owner();
+    ui::AddImage(card, "Picture", Place::Left({-38, 0}, {124, 124}), InstructorPicture());
+    theme::AddProgressBar(card, "Progress", Place::BottomRight({20, 12}, {302, 14})).Owner().Parent()->Add<FinalBar>();
     AddEngineGift(card, hud);
 
     auto& instructor = holder.Add<Instructor>();
     instructor.tutorial = tutorial;
     instructor.card = card;
-    instructor.speech = ui::AddLabel(card, "Speech", Place::Fill(102, 8, 18, 30), "",
+    instructor.speech = ui::AddLabel(card, "Speech", Place::Fill(98, 8, 14, 30), "",
                                      theme::body.Weighted(FontWeight::Bold).Aligned(TextAlign::Left));
-    hud.seatBeltNotification->Get<UiRect>()->SetPlace(Place::Top({0, 220}, {320, 56}));
 }
 
 Object& AddCompletePanel(Object& canvas, Tutorials& tutorial) {

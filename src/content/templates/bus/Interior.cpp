@@ -50,11 +50,31 @@ void Doorway(MeshBuilder& mesh, const BusDesign& design, Span door) {
 
 void Dial(MeshBuilder& mesh, Vec2 at, float radius, float needle) {
     const Vec3 facing = -axis::forward;
-    mesh.Disc({at, -0.004f}, radius, facing, finish::chrome);
-    mesh.Disc({at, -0.008f}, radius * 0.86f, facing, finish::Plain(palette::cream).Glowing());
-    mesh.At({{at, -0.012f}, Euler(0, 0, needle)}, [&] {
-        mesh.Panel({0, radius * 0.3f, 0}, {0.007f, radius * 0.9f}, facing, finish::Plain(palette::red));
-    });
+    constexpr int sides = 24;
+    mesh.Disc({at, -0.004f}, radius, facing, finish::chrome, sides);
+    mesh.Disc({at, -0.006f}, radius * 0.88f, facing, finish::Plain(palette::white).Glowing(), sides);
+    const auto stroke = [&](float degrees, Span reach, float width, float depth, Color color) {
+        mesh.At({{at, -depth}, Euler(0, 0, degrees)}, [&] {
+            mesh.Panel({0, radius * reach.Middle(), 0}, {width, radius * reach.Length()}, facing, finish::Plain(color));
+        });
+    };
+    for (int mark = -120; mark <= 120; mark += 30) {
+        stroke(mark, {0.62f, 0.82f}, 0.005f, 0.008f, mark < -60 ? palette::red : palette::charcoal);
+    }
+    stroke(needle, {-0.15f, 0.72f}, 0.007f, 0.01f, palette::red);
+    mesh.Disc({at, -0.012f}, radius * 0.14f, facing, finish::black, 8);
+}
+
+/// A display with the line and its stops, the next of them picked out.
+void RouteDisplay(MeshBuilder& mesh, Vec2 at) {
+    const Vec3 facing = -axis::forward;
+    mesh.Panel({at, -0.004f}, {0.26f, 0.1f}, facing, finish::Plain(palette::teal.Shaded(0.6f)).Glowing(0.15f));
+    mesh.Panel({at, -0.006f}, {0.2f, 0.008f}, facing, finish::Plain(palette::white).Glowing());
+    for (int stop = 0; stop < 4; ++stop) {
+        const bool isNext = stop == 1;
+        mesh.Disc({at.x + 0.064f * (stop - 1.5f), at.y, -0.008f}, isNext ? 0.02f : 0.012f, facing,
+                  finish::Plain(isNext ? palette::yellow : palette::white).Glowing(), 10);
+    }
 }
 
 void Cab(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
@@ -68,7 +88,7 @@ void Cab(MeshBuilder& mesh, const BusDesign& design, std::uint64_t seed) {
         mesh.RoundedBox({0.17f, -0.03f, 0.07f}, {1.0f, 0.27f, 0.14f}, 0.04f, finish::rubber);
         Dial(mesh, {-0.09f, 0}, 0.075f, 50);
         Dial(mesh, {0.09f, 0}, 0.075f, 15);
-        mesh.Panel({0.45f, 0.02f, -0.004f}, {0.26f, 0.1f}, -axis::forward, finish::Plain(palette::teal).Glowing(0.4f));
+        RouteDisplay(mesh, {0.45f, 0.02f});
         for (int button = 0; button < 4; ++button) {
             mesh.Panel({0.345f + 0.07f * button, -0.075f, -0.004f}, {0.045f, 0.035f}, -axis::forward,
                        finish::Plain(palette::accents[button]));
@@ -153,7 +173,7 @@ Pose SteeringWheelPose(const BusDesign& design) {
 MeshPtr ModelSteeringWheel() {
     constexpr float radius = 0.21f;
     MeshBuilder mesh;
-    mesh.Torus(Vec3(0), axis::forward, radius, 0.026f, finish::Plain(palette::wood), 16);
+    mesh.Torus(Vec3(0), axis::forward, radius, 0.022f, finish::Plain(palette::wood), 28);
     for (const Vec3 spoke : {axis::right, -axis::right, -axis::up}) {
         mesh.Beam({0, 0, 0.03f}, spoke * radius, 0.03f, finish::steel);
     }

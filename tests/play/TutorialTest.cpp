@@ -1,0 +1,138 @@
+#include "engine/core/EnumName.h"
+#include "game/level/GameManager.h"
+#include "play/LevelSteps.h"
+#include "play/MenuTest.h"
+#include "playtest/Autopilot.h"
+
+namespace kerbside {
+namespace {
+
+using Result = DriveReport::Result;
+using Tier = PlayerOptions::Tier;
+
+class Tutorial : public MenuTest {
+protected:
+    /// A new player picks that level, accepts the lesson, and is ready to drive.
+    void LaunchToLesson(Modes mode, int level, const std::function<void(Player&)>& play) {
+        LaunchToMenu({}, [&](Player& player) {
+            MainMenu::mode = mode;
+            CurrentMode().SetCurrentLevel(level);
+            MainMenu::instance->StartLevel();
+            TapThrough(player, {"StartTutorial"});
+            Reach(player, "StartEngine");
+            play(player);
+        });
+    }
+
+    static void HoldGasUntil(Player& player, const std::string& text) {
+        player.Hold("Gas");
+        player.UntilText(text);
+        player.Release("Gas");
+        player.RunFrame();
+    }
+};
+
+TEST_F(Tutorial, HandsOutTheControlsOneLessonAtATime) {
+    LaunchToLesson(Modes::easy, 1, [](Player& player) {
+        for (const char* control : {"Gear", "Camera", "Respawn", "SteeringWheel", "UseArrows"}) {
+            EXPECT_FALSE(player.CanTap(control)) << control;
+        }
+        EXPECT_TRUE(FindByName("GasHand"));
+        player.Tap("StartEngine");
+        player.UntilText("20+");
+        player.Tap("Gas");
+        EXPECT_FALSE(FindByName("GasHand"));
+
+        HoldGasUntil(player, "for reverse");
+        EXPECT_FALSE(player.CanTap("Gas"));
+        EXPECT_TRUE(FindByName("GearHand"));
+        player.Tap("Gear");
+        EXPECT_TRUE(player.CanTap("Camera"));
+        EXPECT_FALSE(player.CanTap("SteeringWheel"));
+        EXPECT_EQ(Preferences::GetInt("PlayerSpeed"), 1);
+
+        HoldGasUntil(player, "earned the steering");
+        player.Tap("Gear");
+        HoldGasUntil(player, "Drag the wheel");
+        player.Tap("SteeringWheel");
+        EXPECT_FALSE(FindByName("SteeringHint"));
+
+        // From here on the gear lever is only a gear lever.
+        player.Tap("Gear");
+        player.Tap("Gear");
+        EXPECT_EQ(Preferences::GetInt("PlayerSpeed"), 2);
+    });
+}
+
+TEST_F(Tutorial, APlayerWhoDoesEverythingWrongStillGetsThrough) {
+    LaunchToLesson(Modes::hard, 1, [](Player& player) {
+        HoldGasUntil(player, "for reverse");
+        player.Back();
+        Reach(player, "Resume");
+        EXPECT_FALSE(player.CanTap("PauseSkip"));
+        TapThrough(player, {"Resume", "Gear", "Gear"});
+
+        // Forwards into the road block, with no steering to get round it.
+        player.Hold("Gas");
+        player.Wait(12s);
+        player.Release("Gas");
+        EXPECT_TRUE(player.Sees("The bay is behind you"));
+        player.Tap("Gear");
+        HoldGasUntil(player, "earned the steering");
+        TapThrough(player, {"Gear", "UseArrows"});
+
+        // More crashes than the mode has lives.
+        for (int crash = 0; crash < 6; ++crash) Crash(player);
+        EXPECT_EQ(Autopilot(player).Drive(90s).result, Result::complete);
+    });
+}
+
+TEST_F(Tutorial, CanBeRestartedAndLeftHalfWay) {
+    LaunchToLesson(Modes::easy, 1, [](Player& player) {
+        HoldGasUntil(player, "for reverse");
+        player.Back();
+        TapThrough(player, {"Restart"});
+        Reach(player, "StartEngine");
+        HoldGasUntil(player, "for reverse");
+        player.Back();
+        TapThrough(player, {"PauseHome"});
+        player.UntilScene("MainMenu");
+    });
+}
+
+struct Choice {
+    Modes mode;
+    int level;
+    Tier tier;
+    const char* scene;
+};
+
+class TutorialBefore : public Tutorial, public testing::WithParamInterface<Choice> {};
+
+TEST_P(TutorialBefore, IsDrivenToItsEndAndLeadsToTheChosenLevel) {
+    const Choice choice = GetParam();
+    options.tier = choice.tier;
+    LaunchToLesson(choice.mode, choice.level, [&](Player& player) {
+        const DriveReport report = Autopilot(player).Drive(120s);
+        ASSERT_EQ(report.result, Result::complete);
+        EXPECT_EQ(report.hits, 0);
+        EXPECT_EQ(CurrentMode().Progress(), 0);
+
+        TapThrough(player, {"TutorialNext"});
+        player.UntilScene(choice.scene);
+        if (CurrentMode().IsBuilt()) return player.Wait(5s);
+        Reach(player, "StartEngine");
+        EXPECT_EQ(Autopilot(player).Drive().result, Result::complete);
+    });
+    EXPECT_THAT(EventNames(), testing::Contains("tutorial_completed").Times(1));
+}
+
+// The second easy level begins in reverse, which the tutorial must not.
+INSTANTIATE_TEST_SUITE_P(Each, TutorialBefore,
+                         testing::Values(Choice{Modes::easy, 2, Tier::high, "DayLevelsEasy"},
+                                         Choice{Modes::hard, 1, Tier::mid, "DayLevelsHard"},
+                                         Choice{Modes::dailyChallenge, 1, Tier::low, "DailyChallenges"}),
+                         [](const auto& info) { return std::string(EnumName(info.param.mode)); });
+
+}  // namespace
+}  // namespace kerbside
