@@ -5,9 +5,18 @@
 
 #include <fstream>
 
-#include "engine/core/Table.h"
+#include "game/menu/MainMenu.h"
+#include "platform/notifications/EmbeddedPermission.h"
 
 namespace kerbside {
+namespace {
+
+void SkipGreetings() {
+    MainMenu::isSplashToMainMenu = false;
+    Preferences::SetInt(EmbeddedPermission::answerKey, 1);
+}
+
+}  // namespace
 
 PlayTest::PlayTest() {
     options.game.platform.dataFolder = folder.Path();
@@ -20,6 +29,7 @@ void PlayTest::Launch(const std::function<void(Player&)>& play) {
     if (child == 0) {
         Guarded([&] {
             Player player(options);
+            if (!isGreeted) SkipGreetings();
             play(player);
         });
         EXPECT_THAT(Log::Errors(), testing::IsEmpty());
@@ -35,11 +45,16 @@ void PlayTest::SetRemoteConfig(std::string_view json) const {
     std::ofstream(folder.Path() / "remote-config.json") << json;
 }
 
+std::vector<Table> PlayTest::Records(const std::string& fileName) const {
+    std::vector<Table> records;
+    std::ifstream file(folder.Path() / fileName);
+    for (std::string line; std::getline(file, line);) records.push_back(Table::Parse(line, fileName));
+    return records;
+}
+
 std::vector<std::string> PlayTest::EventNames() const {
     std::vector<std::string> names;
-    std::ifstream file(folder.Path() / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);)
-        names.push_back(Table::Parse(line, "analytics.jsonl")["name"].Text());
+    for (const Table& event : Records("analytics.jsonl")) names.push_back(event["name"].Text());
     return names;
 }
 

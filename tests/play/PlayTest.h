@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Table.h"
 #include "platform/Preferences.h"
 #include "playtest/Player.h"
 #include "support/TemporaryFolder.h"
@@ -20,11 +21,15 @@ protected:
 
     /// Sets what the remote configuration will deliver: a flat JSON object.
     void SetRemoteConfig(std::string_view json) const;
+    /// What an embedded service has written to its file in every launch so far.
+    std::vector<Table> Records(const std::string& fileName) const;
     /// The names of the analytics events of every launch so far, in order.
     std::vector<std::string> EventNames() const;
 
     TemporaryFolder folder;
     PlayerOptions options;
+    /// The permission prompt and the onboarding come up, as they do for a person.
+    bool isGreeted = false;
 };
 
 }  // namespace kerbside

@@ -1,7 +1,9 @@
 #include "playtest/LevelStart.h"
 
 #include "engine/core/Scenes.h"
+#include "game/menu/AgePanel.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/OnBoardingChain.h"
 #include "game/shell/Ads.h"
 #include "platform/Preferences.h"
 #include "playtest/Player.h"
@@ -19,6 +21,12 @@ bool IsLoading() {
     return AdsManager::Instance()->IsLoadingScreenShown();
 }
 
+/// Keeps it from beginning, or from going on by itself and lending another bus.
+void SkipOnBoarding() {
+    MainMenu::isSplashToMainMenu = false;
+    if (MainMenu::instance) MainMenu::instance->onBoardingChain->GetAge_Onbording->Owner().SetActive(false);
+}
+
 }  // namespace
 
 void StartLevel(Player& player, Modes mode, int level) {
@@ -27,6 +35,7 @@ void StartLevel(Player& player, Modes mode, int level) {
         Fail("{} has levels 1 to {}, not {}", EnumName(mode), info.levels, level);
     }
     if (Scenes::ActiveIndex() > 0 && !MainMenu::instance) Fail("a level is started from the boot or the menu");
+    SkipOnBoarding();
     Await(player, "the menu", [] { return MainMenu::instance && !IsLoading(); });
 
     MainMenu::mode = mode;

@@ -14,6 +14,7 @@
 #include "game/level/GlobalManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menu/ModeSelection.h"
+#include "game/menu/OnBoardingChain.h"
 #include "game/menu/Panels.h"
 #include "game/menu/SavedGame.h"
 #include "game/menu/Settings.h"
@@ -113,7 +114,7 @@ void MainMenu::StartMusic() {
 
 void MainMenu::OpenFirstPanel() {
     if (std::exchange(isSplashToMainMenu, false)) {
-        OnBordingPanels();
+        onBoardingChain->OnBordingPanels();
     } else if (std::exchange(isModeSelectionPanel, false)) {
         OfferExit(false);
         modesPanel->SetActive(true);
@@ -127,11 +128,6 @@ void MainMenu::OpenFirstPanel() {
         environment->SetActive(true);
         playPanel->SetActive(true);
     }
-}
-
-void MainMenu::OnBordingPanels() {
-    environment->SetActive(true);
-    playPanel->SetActive(true);
 }
 
 void MainMenu::UpdateCash(int cashAmount) {

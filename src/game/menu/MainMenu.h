@@ -16,6 +16,7 @@ namespace kerbside {
 class Button;
 class DailyChallenge;
 class LevelSelection;
+class OnBoardingChain;
 class Text;
 
 /// The controller of the menu scene. Its statics are the level cursor, which carries the player's choices into a level
@@ -72,6 +73,8 @@ public:
     Ref<Object> camera;
     Ref<LevelSelection> levelSelection;
     Ref<DailyChallenge> dailyChallenge;
+    /// Runs once a launch, when the menu is first entered.
+    Ref<OnBoardingChain> onBoardingChain;
     /// The phone's back key presses the first of these that a finger could reach.
     std::vector<Ref<Button>> backKeyButtons;
     AudioClipPtr mainMenuMusic;
@@ -129,9 +132,6 @@ public:
     void SkyboxRotate();
     /// Starts or stops the menu's music, as the stored setting says.
     void ApplyMusicSetting();
-
-    /// Runs once a launch, when the menu is first entered.
-    void OnBordingPanels();
 
     /// Starts the level that the cursor names, after offering the tutorial if it is the player's first.
     void StartLevel();

@@ -7,6 +7,7 @@
 #include "game/garage/Garage.h"
 #include "game/menu/LevelSelection.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/OnBoardingChain.h"
 #include "game/menu/Panels.h"
 #include "game/shell/Ads.h"
 #include "game/sound/AudioManager.h"
@@ -37,12 +38,15 @@ void MenuBack::Press() {
         {menu.levelSelection->LevelParent, &MenuBack::CloseLevelGrid},
         {menu.dailyChallengePanel, &MenuBack::CloseDailyChallenge},
     };
+    Ref<Object> closed;
     for (const auto& [panel, close] : foremostFirst) {
         if (!IsShowing(panel)) continue;
         (this->*close)();
+        closed = panel;
         break;
     }
     if (!IsShowing(menu.quitPanel)) Count();
+    if (closed) menu.onBoardingChain->AfterBack(*closed);
 }
 
 void MenuBack::Count() {

@@ -46,9 +46,13 @@ void WriteNewPlayerDefaults() {
     for (const Modes mode : {Modes::easy, Modes::offroad}) {
         if (!Preferences::Has(InfoOf(mode).progressKey)) Preferences::SetInt(InfoOf(mode).progressKey, 0);
     }
-    if (!Preferences::Has("OldDate")) Preferences::SetString("OldDate", EncodeDateTime(Time::LocalNow()));
+    WriteStartDate();
     if (!Preferences::Has("Ends0")) GiveEditorItems();
     if (!Preferences::Has("BusPaint0")) GiveBusItems();
+}
+
+void WriteStartDate() {
+    if (!Preferences::Has("OldDate")) Preferences::SetString("OldDate", EncodeDateTime(Time::LocalNow()));
 }
 
 void WriteRadioDefaults() {

@@ -9,6 +9,8 @@ bool IsNewPlayer();
 void EndBusLoan();
 /// Gives a new player the modes, items and paints that everyone starts with, keeping whatever is there.
 void WriteNewPlayerDefaults();
+/// Stores today as the day from which the daily challenge counts, unless there is one.
+void WriteStartDate();
 void WriteRadioDefaults();
 void UnlockEverything();
 

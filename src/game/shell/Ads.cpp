@@ -1,6 +1,7 @@
 #include "game/shell/Ads.h"
 
 #include "game/menu/MainMenu.h"
+#include "services/ads/AdsManager_AdmobMediation.h"
 
 namespace kerbside::ads {
 
@@ -37,6 +38,10 @@ void ShowLargeBanner(ScreenName screen, bool hideCross) {
 
 void HideBanners() {
     AdsManager::Instance()->HideBanners();
+}
+
+void SkipNextAppOpenAd() {
+    if (const auto manager = AdsManager_AdmobMediation::Instance()) manager->IsAppOpenCanShow = false;
 }
 
 void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd) {

@@ -25,6 +25,8 @@ void ShowSmallBanner(ScreenName screen, AdPosition position = AdPosition::TopCen
 /// At the top right.
 void ShowLargeBanner(ScreenName screen, bool hideCross = false);
 void HideBanners();
+/// For when the game itself sends the player away: coming back then shows no app-open ad.
+void SkipNextAppOpenAd();
 
 /// Asks for the ordinary interstitial without checking for one. The time scale ends at `timeScale` either way.
 void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd = {});

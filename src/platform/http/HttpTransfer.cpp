@@ -5,6 +5,8 @@
 #include <atomic>
 #include <fstream>
 
+#include "platform/http/PercentEncoding.h"
+
 namespace kerbside {
 namespace {
 
@@ -124,14 +126,10 @@ private:
 
     void SetForm(const HttpRequest::Fields& fields) {
         std::string form;
-        for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+        for (const auto& [name, value] : fields) {
+            form += (form.empty() ? "" : "&") + PercentEncoded(name) + "=" + PercentEncoded(value);
+        }
         Set(CURLOPT_COPYPOSTFIELDS, form.c_str());
-    }
-
-    std::string Escape(const std::string& text) const {
-        const std::unique_ptr<char, Releaser<curl_free>> escaped(
-            curl_easy_escape(easy.get(), text.c_str(), static_cast<int>(text.size())));
-        return escaped ? escaped.get() : "";
     }
 
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;

@@ -28,6 +28,8 @@ struct MenuParts {
     /// The wheel's `closedDuringOnboarding` and this button are where the onboarding goes on from those panels.
     Ref<SpinnerHandler> spinner{};
     Ref<Button> decalContinueButton{};
+    /// In the settings; the social panel's builder connects them.
+    Ref<Button> feedbackButton{}, privacyButton{};
 
     /// An opaque screen with its title beside the back button, switched off.
     Object& AddScreen(std::string name, std::string title) const;

@@ -2,6 +2,7 @@
 
 #include "content/kit/Sounds.h"
 #include "content/scenes/menu/MenuParts.h"
+#include "content/scenes/menu/rewards/Rewards.h"
 #include "content/scenes/menu/shop/Shop.h"
 #include "content/templates/bus/Bus.h"
 #include "game/level/LevelManager.h"
@@ -46,6 +47,8 @@ void BuildMenuScene() {
 
     AddDepot(parts);
     AddPlayPanel(parts);
+    AddTimedRewardsPanel(parts);
+    AddAchievementsPanel(parts);
     AddGaragePanel(parts);
     AddCustomizationPanel(parts);
     AddModePanel(parts);
@@ -55,6 +58,8 @@ void BuildMenuScene() {
     AddSpinnerPanel(parts);
     AddDecalOffer(parts);
     AddSettingsPanel(parts);
+    AddSocialPanel(parts);
+    AddOnBoarding(parts);
     AddQuitPanel(parts);
     AddTutorialPrompt(parts);
 }

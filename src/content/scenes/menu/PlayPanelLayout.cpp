@@ -1,6 +1,7 @@
 #include "content/scenes/menu/MenuParts.h"
 #include "content/scenes/shell/Branding.h"
 #include "game/menu/BtnGroupOpenClose.h"
+#include "game/menu/OnBoarding.h"
 #include "game/menu/PlayPanel.h"
 
 namespace kerbside {
@@ -61,8 +62,6 @@ void AddPlayPanel(MenuParts& parts) {
     menu.playPanel = panel;
 
     AddLogo(panel, Place::BottomLeft({22, 20}, logoSize * 0.78f));
-    theme::AddRoundButton(panel, "Settings", Place::TopLeft({116, 14}, theme::roundButtonSize), Icon::Settings)
-        .clicked.Connect(menu, &MainMenu::SettingsBtn);
     AddSideButtons(parts, panel);
 
     Button& play = theme::AddPrimaryButton(panel, "Play", Place::BottomRight({30, 26}, {340, 108}), "PLAY", Icon::Play);
@@ -72,7 +71,12 @@ void AddPlayPanel(MenuParts& parts) {
     Object& hint = ui::AddGroup(panel, "OnBoarding", Place::BottomRight({30, 26}, {340, 108}));
     AddPulse(theme::AddHand(hint, "Hand", {120, 22}, 80).Owner(), 1.2f);
     hint.SetActive(false);
+    hint.Add<OnBoarding>().tutorialBG = hint;
     menu.onBoardingObj = hint;
+
+    // Last, since the hand puts itself beneath the last child.
+    theme::AddRoundButton(panel, "Settings", Place::TopLeft({116, 14}, theme::roundButtonSize), Icon::Settings)
+        .clicked.Connect(menu, &MainMenu::SettingsBtn);
 }
 
 }  // namespace kerbside

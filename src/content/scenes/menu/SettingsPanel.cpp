@@ -3,12 +3,13 @@
 #include "content/scenes/shell/Dioramas.h"
 #include "game/menu/SetVersionNo.h"
 #include "game/menu/Settings.h"
+#include "game/sound/AudioManager.h"
 
 namespace kerbside {
 namespace {
 
-constexpr float rowHeight = 104;
-constexpr float rowGap = 16;
+constexpr float rowHeight = 98;
+constexpr float rowGap = 10;
 const Place switchPlace = Place::Right({22, 2}, theme::switchSize * 1.2f);
 const Place pairPlace = Place::Right({18, 2}, {330, 70});
 const Place firstHalf = Place::Anchors({0, 0}, {0.5f, 1});
@@ -46,6 +47,13 @@ Object& AddSideTab(Object& pair, Settings& settings, bool left) {
     return tab.onLook;
 }
 
+Button& AddLink(Object& board, std::string name, std::string label, Icon icon, float offset) {
+    Button& button = theme::AddSecondaryButton(board, std::move(name), Place::Bottom({offset, 28}, {232, 70}),
+                                               std::move(label), icon);
+    button.clicked.Connect(PlayClick);
+    return button;
+}
+
 }  // namespace
 
 void AddSettingsPanel(MenuParts& parts) {
@@ -66,7 +74,10 @@ void AddSettingsPanel(MenuParts& parts) {
     settings.leftOriented = AddSideTab(sides, settings, true);
     settings.rightOriented = AddSideTab(sides, settings, false);
 
-    ui::AddLabel(board, "Version", Place::BottomBand(22, 32), "", theme::caption).Owner().Add<SetVersionNo>();
+    parts.feedbackButton = AddLink(board, "Feedback", "FEEDBACK", Icon::Mail, -205);
+    parts.feedbackButton->clicked.Connect(settings, &Settings::Feedback_Event);
+    parts.privacyButton = AddLink(board, "Privacy", "PRIVACY", Icon::Shield, 205);
+    ui::AddLabel(board, "Version", Place::Bottom({0, 48}, {160, 32}), "", theme::caption).Owner().Add<SetVersionNo>();
 }
 
 }  // namespace kerbside

@@ -10,6 +10,7 @@
 #include "game/menu/LoadingScreenAnim.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/DevicePerformanceManager.h"
+#include "game/shell/NotificationManager.h"
 
 namespace kerbside {
 namespace {
@@ -60,11 +61,28 @@ Object& AddLoadingScreen(Object& bridge) {
     return screen;
 }
 
+void AddReminders() {
+    NotificationManager& manager = Object::Create("NotificationManager").Add<NotificationManager>();
+    manager.Owner().OutliveScene();
+    const Table reminders = Table::Load("reminders.json");
+    const auto read = [&](std::string_view list, NotificationManager::Texts& titles,
+                          NotificationManager::Texts& bodies) {
+        for (const Table& message : reminders[list].Items()) {
+            titles.push_back(message["title"].Text());
+            bodies.push_back(message["body"].Text());
+        }
+    };
+    read("fourHours", manager.fourhourlyTitlesArray, manager.fourhourlyBodiesArray);
+    read("eightHours", manager.hourlyTitlesArray, manager.hourlyBodiesArray);
+    read("nextDay", manager.rewardTitlesArray, manager.rewardBodiesArray);
+}
+
 }  // namespace
 
 void BuildSplashScene() {
     Object::Create("DevicePerformanceManager").Add<DevicePerformanceManager>();
     CreateServices();
+    AddReminders();
     Object& bridge = Object::Create("AdsManager");
     AdsManager& manager = bridge.Add<AdsManager>();
     manager.LoadingScreen = AddLoadingScreen(bridge);
