@@ -18,7 +18,7 @@ void MoveWithWaypoints::OnStart() {
         SetEnabled(false);
         Fail("{} has no WayPoints to roam between", Owner().Path());
     }
-    ChooseTarget();
+    ChooseTarget({});
     Owner().Get<Animator>()->speed = Random::Shared().Float(0.7f, 1);
 }
 
@@ -32,13 +32,13 @@ void MoveWithWaypoints::OnUpdate() {
 }
 
 void MoveWithWaypoints::OnTriggerEnter(Collider& other) {
-    if (waypoints && other.HasTag("Waypoint")) ChooseTarget();
+    if (waypoints && other.HasTag("Waypoint")) ChooseTarget(other.Owner());
 }
 
-void MoveWithWaypoints::ChooseTarget() {
+void MoveWithWaypoints::ChooseTarget(Ref<Object> reached) {
     // The point just reached would never be entered again, so drawing it would strand the wanderer there.
     std::vector<Ref<Object>> others = waypoints->wayPoints;
-    if (others.size() > 1) std::erase(others, target);
+    if (others.size() > 1) std::erase(others, reached);
     target = Random::Shared().Pick(others);
 }
 

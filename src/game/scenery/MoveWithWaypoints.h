@@ -21,7 +21,7 @@ private:
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
-    void ChooseTarget();
+    void ChooseTarget(Ref<Object> reached);
 
     Ref<WayPoints> waypoints;
 };

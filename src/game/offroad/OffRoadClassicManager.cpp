@@ -1,0 +1,163 @@
+#include "game/offroad/OffRoadClassicManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "game/camera/Orbit.h"
+#include "game/level/Cinematics.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PlayerBus.h"
+#include "game/level/UIManager.h"
+#include "game/menu/MainMenu.h"
+#include "game/passengers/Passengers.h"
+#include "game/shell/DevicePerformanceManager.h"
+#include "game/sound/AudioManager.h"
+
+namespace kerbside {
+
+namespace {
+
+using PerformanceLevel = DevicePerformanceManager::PerformanceLevel;
+
+constexpr std::array pickUpLevels{1, 7, 14};
+/// Their cut-scenes have an animation for being skipped.
+constexpr std::array levelsWithExtra{1, 3, 17, 19};
+/// How many draws are made, as a share of the trees.
+constexpr std::array thinningByTier{0.8, 0.5, 0.0};
+constexpr Color nightFog = Color::Bytes(23, 34, 51);
+constexpr float stormHeight = 7.5f;
+
+bool IsAmong(const auto& levels, int level) {
+    return std::ranges::find(levels, level) != levels.end();
+}
+
+void Hide(Ref<Object> object) {
+    if (object) object->SetActive(false);
+}
+
+void Remove(Ref<Object> object) {
+    if (object) object->Destroy();
+}
+
+}
+
+void OffRoadClassicManager::OnCreate() {
+    ClaimOrEvict(instance, *this);
+}
+
+void OffRoadClassicManager::OnStart() {
+    ThinScenery();
+    SeatPassengers(MainMenu::Current_Level_OffRoad);
+    StartWeather(MainMenu::Current_Level_OffRoad);
+}
+
+// The bus outlives the scene, and would carry the monkey out of a level that was left before its end.
+void OffRoadClassicManager::OnDestroy() {
+    Remove(monkey);
+}
+
+void OffRoadClassicManager::ThinScenery() {
+    const double share = thinningByTier.at(static_cast<int>(DevicePerformanceManager::Tier()));
+    if (share == 0) return;
+    Birds->SetActive(false);
+    Grass->SetActive(false);
+    const int trees = Tree->ChildCount();
+    for (int draw = 0; draw < std::ceil(trees * share); ++draw) {
+        Tree->Child(Random::Shared().Int(0, trees)).SetActive(false);
+    }
+}
+
+void OffRoadClassicManager::SeatPassengers(int level) {
+    Passengers& passengers = Passengers::OfPlayer();
+    passengers.DestroyPassengers();
+    if (!IsAmong(pickUpLevels, level)) passengers.Populate(*characters);
+}
+
+void OffRoadClassicManager::StartWeather(int level) {
+    GameManager& game = *GameManager::instance;
+    switch (level) {
+        case 3:
+            BringNight();
+            RenderSettings::Get().flareStrength = 0;
+            Birds->SetActive(false);
+            Storm = SpawnStorm(stormTemplate);
+            break;
+        case 4:
+        case 24:
+            Birds->SetActive(false);
+            game.SpawnRain();
+            rain = game.Rain;
+            break;
+        case 8:
+            game.SpawnSnow();
+            snow = game.Snow;
+            BringNight();
+            break;
+        case 26:
+            BringNight();
+            SpawnOnCamera();
+            game.IsSnow = true;
+            break;
+        case 14:
+        case 28:
+            sandStorm = SpawnStorm(sandStormTemplate);
+            break;
+        default:
+            return;
+    }
+    AudioManager::Instance()->StopLoop2(true);
+}
+
+void OffRoadClassicManager::BringNight() {
+    RenderSettings& settings = RenderSettings::Get();
+    settings.sky = nightSkybox;
+    settings.fog.color = nightFog;
+}
+
+Ref<Object> OffRoadClassicManager::SpawnStorm(const Template& storm) {
+    if (DevicePerformanceManager::Tier() != PerformanceLevel::HighEnd) return {};
+    Object& rig = Orbit::instance->Owner();
+    return Instantiate(storm, {rig.Position() + axis::up * stormHeight, playerBus::Get().Rotation()}, rig);
+}
+
+void OffRoadClassicManager::SpawnOnCamera() {
+    snowStorm = SpawnStorm(snowStormTemplate);
+}
+
+void OffRoadClassicManager::StartCutScene() {
+    const int level = MainMenu::Current_Level_OffRoad;
+    Animator& animator = *Cinematics.at(LevelManager::instance->levelIndex);
+    auto& panel = *UIManager::instance->cinematics->Get<kerbside::Cinematics>();
+    panel.isSkippable = panel.isAdAfter = true;
+    panel.Owner().SetActive(true);
+    Orbit::instance->cam->SetEnabled(false);
+    if (IsAmong(levelsWithExtra, level)) {
+        panel.extra = true;
+        panel.levelNum = level;
+    }
+
+    kerbside::Cinematics::currentCinematics = animator.Owner().Child(0);
+    animator.Owner().SetActive(true);
+    animator.SetEnabled(true);
+    animator.Trigger(fmt::format("level{}", level));
+}
+
+void OffRoadClassicManager::ClearAfterParking() {
+    switch (MainMenu::Current_Level_OffRoad) {
+        case 3: return Hide(monkey ? Storm : nullptr);
+        case 4: return Hide(rain);
+        case 8: return Hide(snow);
+        case 14: return Hide(sandStorm);
+        case 21: return Remove(monkey);
+        case 24: return Remove(lightning);
+    }
+}
+
+}  // namespace kerbside

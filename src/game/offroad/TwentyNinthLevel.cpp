@@ -1,0 +1,35 @@
+#include "game/offroad/TwentyNinthLevel.h"
+
+#include "game/garage/BusProperties.h"
+#include "game/level/PlayerBus.h"
+
+namespace kerbside {
+
+namespace {
+constexpr float arrivalDistance = 15;
+/// Metres a second.
+constexpr float speed = 10;
+}
+
+void TwentyNinthLevel::OnStart() {
+    dustObj = Instantiate(dustTemplate, playerBus::Properties().dustPosition);
+    Run(DriveToTarget());
+}
+
+void TwentyNinthLevel::OnDisable() {
+    StopRoutines();
+    // After a skip the dust would otherwise stay with the bus, from level to level.
+    if (dustObj) dustObj->Destroy();
+}
+
+Routine TwentyNinthLevel::DriveToTarget() {
+    const Ref<Object> bus = playerBus::Get();
+    while (glm::distance(bus->Position(), target->Position()) > arrivalDistance) {
+        bus->LookAt(target->Position());
+        bus->SetPosition(bus->Position() + bus->Forward() * speed * Time::Delta());
+        co_await NextFrame();
+    }
+    dustObj->Destroy();
+}
+
+}  // namespace kerbside
