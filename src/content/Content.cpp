@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/OffRoadScenes.h"
 #include "content/scenes/DailyScene.h"
 #include "content/scenes/StreetScenes.h"
 #include "content/scenes/menu/MenuScene.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
     Scenes::Register("QuitScene", BuildQuitScene);
     Scenes::Register("MainMenu", BuildMenuScene);
     RegisterStreetScenes();
+    RegisterOffRoadScenes();
     Scenes::Register("DailyChallenges", BuildDailyScene);
     Scenes::Register("Tutorial", BuildTutorialScene);
 }
@@ -29,6 +31,7 @@ void RegisterScenes() {
 LevelData MakeLevelData() {
     LevelData data;
     ListStreetLevels(data);
+    ListOffRoadLevels(data);
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/driving/VehicleHealth.h"
 #include "game/garage/BusProperties.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerBus.h"
@@ -41,7 +42,9 @@ void HUD::OnEnable() {
 }
 
 void HUD::OnStart() {
-    DamageButton->SetActive(MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair));
+    const bool takesDamage = MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair);
+    DamageButton->SetActive(takesDamage);
+    playerBus::Get().Get<VehicleHealth>()->SetEnabled(takesDamage);
 }
 
 void HUD::StartEngine() {

@@ -1,8 +1,11 @@
 #include "game/driving/Vehicle_MobileButtons.h"
 
+#include <algorithm>
+
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/SteeringWheel.h"
 #include "engine/vehicle/VehicleSettings.h"
+#include "game/driving/VehicleHealthSystem.h"
 #include "game/driving/Vehicle_UIController.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/Settings.h"
@@ -32,6 +35,10 @@ void Vehicle_MobileButtons::OnUpdate() {
     carController->brakeInput = brakeInput;
     carController->steerInput = rightInput - leftInput + steeringWheelInput;
     carController->handbrakeInput = handbrakeInput;
+
+    if (Bus_Repair && std::max({gasInput, brakeInput, steeringWheelInput, leftInput, rightInput}) > 0) {
+        VehicleHealthSystem::instance->ShowRestoreVehicleAdPanel();
+    }
 }
 
 }  // namespace kerbside

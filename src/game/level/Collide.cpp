@@ -15,6 +15,7 @@
 #include "game/level/Tutorials.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/offroad/OffRoadClassicManager.h"
 #include "game/passengers/PassengerDrop.h"
 #include "game/passengers/PassengerSit.h"
 #include "game/sound/AudioManager.h"
@@ -94,11 +95,17 @@ void Collide::OnTriggerEnter(Collider& other) {
         zone.SetActive(false);
     } else if (zone.HasTag("PickPassengers")) {
         zone.Get<PassengerSit>()->SetBusPose(Owner());
+        if (const auto wilds = OffRoadClassicManager::instance; wilds && wilds->currentWorldTxt) {
+            wilds->currentWorldTxt->Destroy();
+        }
         ArriveAtStop(other);
         playerBus::Body().SetVelocity(Vec3(0));
     } else if (zone.HasTag("DropPassengers")) {
         zone.Get<PassengerDrop>()->SetBusPose(Owner());
         ArriveAtStop(other);
+    } else if (zone.HasTag("OffRoadClassicTrigger")) {
+        OffRoadClassicManager::instance->StartCutScene();
+        zone.SetActive(false);
     } else if (zone.HasTag("checkpoint")) {
         GameManager::currentCheckPoint = zone;
     }

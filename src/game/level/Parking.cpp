@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
+#include "game/offroad/OffRoadClassicManager.h"
 
 namespace kerbside {
 namespace {
@@ -59,6 +60,7 @@ void Parking::Skip() {
 void Parking::VehicleParked() {
     UIManager::instance->cinematics->SetActive(false);
     GameManager::instance->LevelComplete();
+    if (OffRoadClassicManager::instance) OffRoadClassicManager::instance->ClearAfterParking();
 }
 
 }  // namespace kerbside

@@ -4,6 +4,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/driving/HUD.h"
+#include "game/driving/VehicleHealthSystem.h"
 #include "game/garage/Customization.h"
 #include "game/garage/DecalsItems.h"
 #include "game/garage/Garage.h"
@@ -145,6 +146,10 @@ void GrantSong() {
     hud.ChannelOnRewarded->SetActive(false);
 }
 
+void RepairBus() {
+    if (VehicleHealthSystem::instance) VehicleHealthSystem::instance->VehicleHealthReset();
+}
+
 void Grant(RewardCode code) {
     switch (code) {
         case RewardCode::FreeCoins: return GrantFreeCoins();
@@ -162,6 +167,7 @@ void Grant(RewardCode code) {
         case RewardCode::EveryMode: return CountTowardsEveryMode();
         case RewardCode::RadioSong: return GrantSong();
         case RewardCode::Decal: return GrantDecal();
+        case RewardCode::BusRepair: return RepairBus();
         default: return;
     }
 }

@@ -4,6 +4,7 @@
 #include "content/kit/Sounds.h"
 #include "content/templates/bus/BusAssembly.h"
 #include "content/templates/bus/BusTextures.h"
+#include "content/templates/bus/Damage.h"
 #include "content/templates/bus/Interior.h"
 #include "content/templates/bus/Wheels.h"
 #include "engine/physics/RigidBody.h"
@@ -126,6 +127,7 @@ void BuildBus(Object& bus, int index) {
          {AddBody, AddSigns, AddLamps, AddDoors, AddWipers, AddItems, AddPassengers, AddCameraAnchors, Rig}) {
         add(assembly);
     }
+    AddDamageModel(bus);
     properties.SetColor(BusRecords()[index].paint);
     properties.SelectTyres(0);
     properties.SelectCurtain(0);
