@@ -58,10 +58,10 @@ MaterialPtr Charred() {
     return material;
 }
 
-}
+}  // namespace
 
 void AddDamageModel(Object& bus) {
-    const Object& chassis = bus.Child("Chassis");
+    Object& chassis = *bus.FindBelow("Chassis");
     auto& health = bus.Add<VehicleHealth>();
     health.SetEnabled(false);
     health.healthDamageMultiplier = 1.5f;
@@ -79,9 +79,9 @@ void AddDamageModel(Object& bus) {
 void ReadyForDents(Object& bus) {
     std::vector<Ref<MeshRenderer>>& parts = bus.Get<VehicleHealth>()->dents.deformableMeshFilters;
     if (!parts.empty()) return;
-    const Object& chassis = bus.Child("Chassis");
+    Object& chassis = *bus.FindBelow("Chassis");
     // What is modelled in the body's own space lies on it or in it, and has to give way with it.
-    for (const Ref<MeshRenderer>& part : bus.Child("Chassis").GetAllInChildren<MeshRenderer>(true)) {
+    for (const Ref<MeshRenderer>& part : chassis.GetAllInChildren<MeshRenderer>(true)) {
         const bool isOnBody = glm::distance(part->Owner().Position(), chassis.Position()) < 0.01f;
         if (!isOnBody || !part->mesh) continue;
         const bool isInside = part->Owner().name == "Interior";
