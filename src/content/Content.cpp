@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/CityScenes.h"
 #include "content/scenes/OffRoadScenes.h"
 #include "content/scenes/DailyScene.h"
 #include "content/scenes/StreetScenes.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
     Scenes::Register("QuitScene", BuildQuitScene);
     Scenes::Register("MainMenu", BuildMenuScene);
     RegisterStreetScenes();
+    RegisterCityScenes();
     RegisterOffRoadScenes();
     Scenes::Register("DailyChallenges", BuildDailyScene);
     Scenes::Register("Tutorial", BuildTutorialScene);
@@ -31,6 +33,7 @@ void RegisterScenes() {
 LevelData MakeLevelData() {
     LevelData data;
     ListStreetLevels(data);
+    ListCityLevels(data);
     ListOffRoadLevels(data);
     return data;
 }

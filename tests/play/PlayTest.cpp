@@ -7,6 +7,7 @@
 
 #include "game/menu/MainMenu.h"
 #include "platform/notifications/EmbeddedPermission.h"
+#include "game/garage/Garage.h"
 
 namespace kerbside {
 namespace {
@@ -39,6 +40,12 @@ void PlayTest::Launch(const std::function<void(Player&)>& play) {
     waitpid(child, &status, 0);
     EXPECT_FALSE(WIFSIGNALED(status)) << "the game died of signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the launch failed; see above";
+}
+
+void PlayTest::ChooseBus(int bus) {
+    Preferences::SetInt("Bus", bus);
+    Preferences::SetInt("TryOnceBus", Garage::noLoan);
+    Preferences::SetInt(fmt::format("Bus{}", bus), 1);
 }
 
 void PlayTest::SetRemoteConfig(std::string_view json) const {

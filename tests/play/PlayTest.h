@@ -25,6 +25,8 @@ protected:
     std::vector<Table> Records(const std::string& fileName) const;
     /// The names of the analytics events of every launch so far, in order.
     std::vector<std::string> EventNames() const;
+    /// Before the first frame: makes that bus the player's own, and the chosen one.
+    static void ChooseBus(int bus);
 
     TemporaryFolder folder;
     PlayerOptions options;

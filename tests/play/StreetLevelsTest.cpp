@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Layers.h"
 #include "game/camera/Orbit.h"
-#include "game/garage/Garage.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menu/MainMenu.h"
@@ -79,9 +78,7 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
     Launch([&](Player& player) {
         // Between them the levels try every bus, with the wheel and with the arrows.
         const int bus = level.number % 6;
-        Preferences::SetInt("Bus", bus);
-        Preferences::SetInt("TryOnceBus", Garage::noLoan);
-        Preferences::SetInt(fmt::format("Bus{}", bus), 1);
+        ChooseBus(bus);
         Preferences::SetInt("isSteering", level.number % 5 != 0);
         StartLevel(player, level.mode, level.number);
         EXPECT_EQ(MainMenu::busNum, bus);

@@ -44,8 +44,8 @@ Stretch AppendWord(Path& path, const std::string& word) {
 
 }  // namespace
 
-Course Course::Parse(std::string_view words) {
-    Course course;
+Course Course::Parse(std::string_view words, const Pose& start) {
+    Course course{.path = Path(start)};
     std::istringstream stream{std::string(words)};
     for (std::string word; stream >> word;) {
         const float from = course.path.Length();

@@ -26,7 +26,7 @@ struct Course {
     std::vector<Stretch> stretches;
 
     /// Reads the words of a `Path`, the junctions "left", "right" and "cross", and the names of features.
-    static Course Parse(std::string_view words);
+    static Course Parse(std::string_view words, const Pose& start = {});
 
     Path PathOf(const Stretch& stretch) const { return path.Slice(stretch.from, stretch.to); }
     int Count(const Feature& feature) const;

@@ -141,14 +141,7 @@ void FinishInStreet(LevelSite& site, Route::Leg& leg) {
     const Path street = Path(site.record.course.path.End()).Straight(runOut);
     site.town.AddStreet(street);
     site.town.AddDeadEnd(street.End());
-    if (site.record.finish == Finish::kerb) {
-        return AddBay(site, leg, street.Slice(0, kerbBayDistance).Shifted(roads::laneOffset));
-    }
-    const Pose stop = ReserveStop(site, street, kerbBayDistance);
-    AddDropOffStop(site.level, stop, {.kerbDistance = stopKerbDistance, .seed = site.record.seed});
-    const std::vector<Vec3> way = Path(stop).Slice(-kerbBayDistance + 4, bayLength).Points();
-    leg.Add(way, approachSpeed);
-    markers::AddArrows(site.level, Path(stop).Slice(-kerbBayDistance, -bayLength / 2).Points());
+    FinishAtKerb(site, leg);
 }
 
 void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
@@ -190,6 +183,18 @@ void BuildStart(LevelSite& site, Route& route) {
     site.town.AddDeadEnd(street.End());
     markers::AddStartingPoint(site.level, course.At(0, roads::laneOffset));
     route.legs.emplace_back();
+}
+
+void FinishAtKerb(LevelSite& site, Route::Leg& leg) {
+    const Path street = Path(site.record.course.path.End()).Straight(runOut);
+    if (site.record.finish == Finish::kerb) {
+        return AddBay(site, leg, street.Slice(0, kerbBayDistance).Shifted(roads::laneOffset));
+    }
+    const Pose stop = ReserveStop(site, street, kerbBayDistance);
+    AddDropOffStop(site.level, stop, {.kerbDistance = stopKerbDistance, .seed = site.record.seed});
+    const std::vector<Vec3> way = Path(stop).Slice(-kerbBayDistance + 4, bayLength).Points();
+    leg.Add(way, approachSpeed);
+    markers::AddArrows(site.level, Path(stop).Slice(-kerbBayDistance, -bayLength / 2).Points());
 }
 
 void BuildFinish(LevelSite& site, Route& route) {

@@ -16,5 +16,7 @@ Rect RoomForFinish(const LevelRecord& record);
 /// Leaves the route with a forward leg that has reached the beginning of the course.
 void BuildStart(LevelSite& site, Route& route);
 void BuildFinish(LevelSite& site, Route& route);
+/// The bay or the drop-off stop alone, for a street that is already there and goes on beyond the course.
+void FinishAtKerb(LevelSite& site, Route::Leg& leg);
 
 }  // namespace kerbside

@@ -135,6 +135,13 @@ Town::Zoning ZoningOf(const LevelRecord& record) {
 
 }  // namespace
 
+void DressStretch(LevelSite& site, const Stretch& stretch) {
+    const Path street = site.record.course.PathOf(stretch);
+    if (stretch.kind == Kind::Straight) DressStraight(site, street);
+    if (stretch.kind == Kind::Bend) DressBend(site, street, stretch.turn);
+    if (stretch.feature) stretch.feature->build(site, street);
+}
+
 void BuildStreetLevel(Object& level, const LevelRecord& record) {
     Scenery scenery(record.seed, record.conditions);
     Town town(scenery);
@@ -153,11 +160,7 @@ void BuildStreetLevel(Object& level, const LevelRecord& record) {
     for (const Stretch& stretch : course.stretches) {
         if (stretch.kind == Kind::Junction) LayJunction(site, stretch);
     }
-    for (const Stretch& stretch : course.stretches) {
-        if (stretch.kind == Kind::Straight) DressStraight(site, course.PathOf(stretch));
-        if (stretch.kind == Kind::Bend) DressBend(site, course.PathOf(stretch), stretch.turn);
-        if (stretch.feature) stretch.feature->build(site, course.PathOf(stretch));
-    }
+    for (const Stretch& stretch : course.stretches) DressStretch(site, stretch);
     AddDirectionArrows(site);
 
     town.KeepChaseViewClear(course.path.Shifted(roads::laneOffset));

@@ -14,10 +14,9 @@ constexpr float streetWidth = 2 * (roads::halfWidth + roads::pavementWidth);
 /// Between the centre lines of two parts of a route.
 constexpr float clearance = 2 * streetWidth;
 
-Course ReadCourse(const Table& route) {
-    const std::string words = route.Text();
+Course ReadCourse(const Table& route, std::string_view words, const Pose& start) {
     try {
-        return Course::Parse(words);
+        return Course::Parse(words, start);
     } catch (const std::runtime_error& error) {
         route.Reject(error.what());
     }
@@ -53,9 +52,16 @@ void CheckPassengers(const LevelRecord& record, const Table& route) {
 }  // namespace
 
 LevelRecord LevelRecord::Read(const Table& table) {
+    LevelRecord record = ReadAlong(table, table["route"].Text(), {});
+    for (const Table& district : table["districts"].Items()) record.districts.push_back(district.Enum<District>());
+    if (record.districts.empty()) table["districts"].Reject("expected at least one district");
+    return record;
+}
+
+LevelRecord LevelRecord::ReadAlong(const Table& table, std::string_view words, const Pose& start) {
     const Table route = table["route"];
     LevelRecord record{
-        .course = ReadCourse(route),
+        .course = ReadCourse(route, words, start),
         .finish = table["finish"].Enum<Finish>(),
         .startsInReverse = table.BoolOr("startsInReverse", false),
         .conedBends = table.BoolOr("conedBends", false),
@@ -64,8 +70,6 @@ LevelRecord LevelRecord::Read(const Table& table) {
         .seed = SeedOf(route.Text()) + table.IntOr("seed", 0),
     };
     if (table.Has("gap")) record.gap = table["gap"].Float(3.4f, 5);
-    for (const Table& district : table["districts"].Items()) record.districts.push_back(district.Enum<District>());
-    if (record.districts.empty()) table["districts"].Reject("expected at least one district");
     CheckLayout(record, route);
     CheckPassengers(record, route);
     return record;
@@ -73,12 +77,17 @@ LevelRecord LevelRecord::Read(const Table& table) {
 
 std::vector<LevelRecord> LevelRecord::LoadAll(std::string_view assetName) {
     std::vector<LevelRecord> records;
-    for (const Table& table : Table::Load(assetName)["levels"].Items()) {
-        records.push_back(Read(table));
-        const int place = static_cast<int>(records.size());
-        if (table["level"].Int() != place) table["level"].Reject(fmt::format("expected {}", place));
-    }
+    for (const Table& table : NumberedLevels(Table::Load(assetName))) records.push_back(Read(table));
     return records;
+}
+
+std::vector<Table> NumberedLevels(const Table& table) {
+    std::vector<Table> levels = table["levels"].Items();
+    int place = 0;
+    for (const Table& level : levels) {
+        if (level["level"].Int() != ++place) level["level"].Reject(fmt::format("expected {}", place));
+    }
+    return levels;
 }
 
 }  // namespace kerbside

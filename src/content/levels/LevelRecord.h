@@ -31,8 +31,13 @@ struct LevelRecord {
 
     /// Throws an error that names the field when the record is faulty or its level could not be driven.
     static LevelRecord Read(const Table& table);
+    /// The same without the districts, for a level whose course is spelled out by the caller.
+    static LevelRecord ReadAlong(const Table& table, std::string_view words, const Pose& start);
     /// The "levels" of a table under `assets`, in order.
     static std::vector<LevelRecord> LoadAll(std::string_view assetName);
 };
+
+/// The "levels" of a table. Throws unless each has the number of its place in the list.
+std::vector<Table> NumberedLevels(const Table& table);
 
 }  // namespace kerbside

@@ -39,16 +39,44 @@ void FinishVehicle(Sketch& sketch, Vec3 size, float lampHeight) {
     sketch.Solid(Vec3(0), size);
 }
 
-}  // namespace
-
-void Car(Sketch& sketch) {
-    const Surface paint = Paintwork(sketch);
-    const float tail = sketch.random.Chance(0.5f) ? -2 : -1.5f;
+/// Its rear window comes down at `tail`.
+void Saloon(Sketch& sketch, Surface paint, float tail) {
     Body(sketch, {{-2.1f, 0.28f}, {-2.1f, 0.92f}, {1.1f, 0.92f}, {2.1f, 0.76f}, {2.1f, 0.28f}}, 1.8f, paint);
     Body(sketch, {{tail, 0.92f}, {tail + 0.45f, 1.42f}, {0.4f, 1.42f}, {1.05f, 0.92f}}, 1.6f, glazing);
     sketch.mesh.Block({0, 1.42f, (tail + 0.85f) / 2}, {1.62f, 0.07f, -tail}, sketch.Top(paint.color));
     Axles(sketch, 1.8f, 0.35f, {-1.3f, 1.3f});
     FinishVehicle(sketch, {1.8f, 1.5f, 4.2f}, 0.64f);
+}
+
+}  // namespace
+
+void Car(Sketch& sketch) {
+    const Surface paint = Paintwork(sketch);
+    Saloon(sketch, paint, sketch.random.Chance(0.5f) ? -2 : -1.5f);
+}
+
+void Taxi(Sketch& sketch) {
+    Saloon(sketch, Surface(palette::yellow).Glossy(0.4f), -1.5f);
+    sketch.mesh.Block({0, 0.72f, -0.3f}, {1.84f, 0.12f, 2.4f}, palette::charcoal);
+    sketch.mesh.Block({0, 1.49f, -0.3f}, {0.7f, 0.22f, 0.28f}, Surface(palette::white).Glowing());
+}
+
+void PoliceCar(Sketch& sketch) {
+    Saloon(sketch, Surface(palette::white).Glossy(0.4f), -1.5f);
+    sketch.mesh.Block({0, 0.55f, -0.2f}, {1.84f, 0.28f, 3}, palette::blue);
+    sketch.mesh.Block({-0.3f, 1.49f, -0.2f}, {0.6f, 0.16f, 0.3f}, palette::blue);
+    sketch.mesh.Block({0.3f, 1.49f, -0.2f}, {0.6f, 0.16f, 0.3f}, palette::red);
+}
+
+void PickUpTruck(Sketch& sketch) {
+    const Surface paint = Paintwork(sketch);
+    Body(sketch, {{-2.5f, 0.35f}, {-2.5f, 1.15f}, {1.5f, 1.15f}, {2.5f, 1}, {2.5f, 0.35f}}, 1.9f, paint);
+    Body(sketch, {{-0.4f, 1.15f}, {-0.3f, 1.75f}, {0.9f, 1.75f}, {1.45f, 1.15f}}, 1.7f, glazing);
+    sketch.mesh.Block({0, 1.75f, 0.3f}, {1.72f, 0.07f, 1.3f}, sketch.Top(paint.color));
+    sketch.mesh.Panel({0, 1.17f, -1.45f}, {1.6f, 1.8f}, axis::up, palette::charcoal);
+    sketch.mesh.Block({0.2f, 1.15f, -1.3f}, {0.9f, 0.45f, 1}, palette::wood);
+    Axles(sketch, 1.9f, 0.42f, {-1.5f, 1.6f});
+    FinishVehicle(sketch, {1.9f, 1.8f, 5}, 0.8f);
 }
 
 void Van(Sketch& sketch) {

@@ -7,8 +7,11 @@ namespace kerbside::models {
 
 /// 1.8 m wide and 4.2 m long.
 void Car(Sketch& sketch);
+void Taxi(Sketch& sketch);
+void PoliceCar(Sketch& sketch);
 /// 1.9 m wide and 5 m long.
 void Van(Sketch& sketch);
+void PickUpTruck(Sketch& sketch);
 /// Mostly a car, sometimes a van.
 void CarOrVan(Sketch& sketch);
 /// 2.4 m wide and 7.5 m long.

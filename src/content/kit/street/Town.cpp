@@ -233,6 +233,7 @@ void Town::RaiseHorizon(const Zoning& zoning) {
     constexpr float spacing = 75, nearest = 125, farthest = 205;
     ForGridPoints(spacing, nearest, farthest, [&](Vec3 point) {
         const Plot& plot = PickPlot(StyleOf(zoning(point)).horizon, scenery.random);
+        if (!taken.IsFree({point}, plot.size)) return;
         scenery.Place(
             Turned({point}, scenery.random.Float(0, 360)), [&](Sketch& sketch) { plot.model(sketch, plot.size); },
             Scenery::Layer::Distant);

@@ -1,0 +1,87 @@
+#include "engine/core/EnumName.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/ui/UiRect.h"
+#include "game/camera/Pointer.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PlayerBus.h"
+#include "game/traffic/TrafficMove.h"
+#include "play/PlayTest.h"
+#include "playtest/Autopilot.h"
+#include "playtest/LevelStart.h"
+
+namespace kerbside {
+namespace {
+
+using Tier = PlayerOptions::Tier;
+
+struct Level {
+    int number;
+    Tier tier = Tier::high;
+};
+
+std::vector<Level> AllLevels() {
+    std::vector<Level> levels{{2, Tier::low}, {12, Tier::low}, {7, Tier::mid}, {9, Tier::mid}};
+    for (int number = 1; number <= 30; ++number) levels.push_back({number});
+    return levels;
+}
+
+/// On the bus: notes how it gets on with the traffic.
+class RoadManners : public Component {
+public:
+    int carsTouched = 0;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override {
+        carsTouched += collision.collider->HasTag(TrafficMove::carTag);
+    }
+};
+
+class CityLevel : public PlayTest, public testing::WithParamInterface<Level> {};
+
+TEST_P(CityLevel, CanBeDrivenThroughTheTrafficWithoutAScratch) {
+    const Level level = GetParam();
+    options.tier = level.tier;
+    Launch([&](Player& player) {
+        ChooseBus(level.number % 6);
+        StartLevel(player, Modes::traffic, level.number);
+        EXPECT_EQ(FindComponent<TrafficMove>() == nullptr, level.tier == Tier::low);
+
+        const auto& manners = playerBus::Get().Add<RoadManners>();
+        const DriveReport report = Autopilot(player).Drive(420s);
+        EXPECT_EQ(report.result, DriveReport::Result::complete);
+        EXPECT_EQ(report.hits, 0);
+        EXPECT_EQ(manners.carsTouched, 0);
+        fmt::print("SECONDS {} {}\n", level.number, report.seconds);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, CityLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
+    return fmt::format("{}{}", EnumName(info.param.tier), info.param.number);
+});
+
+using MiniMap = PlayTest;
+
+TEST_F(MiniMap, PointsFromItsEdgeUntilTheFinishComesIntoView) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::traffic, 2);
+        const auto placeOfPointer = [] {
+            const Object& pointer = FindComponent<Pointer>()->Owner();
+            const Rect map = pointer.Parent()->Get<UiRect>()->ScreenRect();
+            return (pointer.Get<UiRect>()->ScreenRect().Center() - map.min) / map.Size();
+        };
+        // The finish lies far ahead, a little to the left.
+        player.Wait(0.5s);
+        EXPECT_NEAR(placeOfPointer().y, 1, 0.01f);
+        EXPECT_LT(placeOfPointer().x, 0.45f);
+
+        const Object& finish = *LevelManager::instance->parkingLocation;
+        playerBus::Get().SetWorldPose({finish.PointToWorld({0, 0.2f, -21}), finish.Rotation()});
+        player.Wait(0.2s);
+        EXPECT_NEAR(placeOfPointer().x, 0.5f, 0.01f);
+        EXPECT_NEAR(placeOfPointer().y, 0.6f, 0.01f);
+    });
+}
+
+}  // namespace
+}  // namespace kerbside
