@@ -52,7 +52,6 @@ TEST_P(CityLevel, CanBeDrivenThroughTheTrafficWithoutAScratch) {
         EXPECT_EQ(report.result, DriveReport::Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_EQ(manners.carsTouched, 0);
-        fmt::print("SECONDS {} {}\n", level.number, report.seconds);
     });
 }
 

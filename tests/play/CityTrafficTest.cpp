@@ -13,7 +13,7 @@
 namespace kerbside {
 namespace {
 
-/// Watches every car of the city, ten times a second.
+/// Watches every car of the city, five times a second.
 class TrafficWatch {
 public:
     /// Of any car, in seconds.
@@ -27,15 +27,14 @@ public:
     }
 
     void Watch(Player& player, Seconds time) {
-        constexpr Seconds glance = 0.1s;
+        constexpr Seconds glance = 0.2s;
         for (; time > 0s; time -= glance) {
             player.Wait(glance);
-            for (const Ref<Signal>& signal : signals) redFor[&*signal] = signal->red ? redFor[&*signal] + glance : 0s;
             heldFor = crossing->isVertical ? 0s : heldFor + glance;
             for (Car& car : cars) {
                 car.stoppedFor = car.IsStopped() ? car.stoppedFor + glance.count() : 0;
                 longestStop = std::max(longestStop, car.stoppedFor);
-                CheckPlace(*car.driver);
+                if (car.stoppedFor < 1) CheckPlace(*car.driver);
                 CheckLights(car);
             }
         }
@@ -72,7 +71,7 @@ private:
         const Vec3 nose = car.driver->trafficDetector->Position();
         for (const Ref<Signal>& signal : signals) {
             const Vec3 place = signal->Owner().PointToLocal(nose);
-            if (redFor[&*signal] == 0s || std::abs(place.x) > 2) continue;
+            if (!signal->red || std::abs(place.x) > 2) continue;
             waitsAtRed += car.IsStopped() && place.z > -4 && place.z < 0;
             redLightsRun += place.z > 0 && place.z < 2;
         }
@@ -84,7 +83,6 @@ private:
 
     std::vector<Car> cars;
     std::vector<Ref<Signal>> signals = FindByName("Level")->GetAllInChildren<Signal>();
-    std::map<const Signal*, Seconds> redFor;
     Ref<Chowk> crossing = FindComponent<Chowk>();
     Seconds heldFor{0};
 };

@@ -160,7 +160,10 @@ float Autopilot::SpeedInTraffic(const CarController& bus) {
         queuingFor = 0;
         return std::numeric_limits<float>::max();
     }
-    if (std::abs(bus.ForwardVelocity()) < standstill) queuingFor += Time::Delta();
+    const bool isStanding = std::abs(bus.ForwardVelocity()) < standstill;
+    if (isStanding) queuingFor += Time::Delta();
+    // A queue that moves up is worth waiting in.
+    if (!isStanding && queuingFor <= longestQueue) queuingFor = 0;
     if (queuingFor > longestQueue) return Route::manoeuvringSpeed;
     return std::sqrt(2 * braking * std::max(*trafficAhead - gapKept, 0.0f));
 }

@@ -1,5 +1,7 @@
 #include "content/city/TrafficLights.h"
 
+#include <ranges>
+
 #include "content/city/BoxJunction.h"
 #include "content/city/CrossingWarden.h"
 #include "content/kit/Materials.h"
@@ -131,10 +133,12 @@ void AddTrafficLights(LevelSite& site, grid::Junction crossroads) {
     constexpr float zebra = grid::streetLength - 2;
     Object& junction = site.level.AddChild("Traffic Lights");
     auto& system = junction.Add<SignalSystem>();
+    system.orangeTime = 2.5s;
     system.currentSignal = (crossroads.x + 2 * crossroads.y) % 4;
 
     PaintYellowBox(site.scenery, grid::PoseOf(crossroads));
-    for (const grid::Heading heading : grid::headings) {
+    // The green goes round anticlockwise, so cars fall in behind a bus that is still turning left.
+    for (const grid::Heading heading : grid::headings | std::views::reverse) {
         const grid::Street approach = grid::Street{crossroads, heading}.Reversed();
         const Pose stopLine = approach.CenterLine().At(zebra - zebraGap, roads::laneOffset);
         roads::DrawZebraCrossing(site.scenery, approach.CenterLine().At(zebra));
