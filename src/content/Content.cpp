@@ -1,9 +1,10 @@
 #include "content/Content.h"
 
 #include "content/scenes/CityScenes.h"
-#include "content/scenes/OffRoadScenes.h"
 #include "content/scenes/DailyScene.h"
+#include "content/scenes/OffRoadScenes.h"
 #include "content/scenes/StreetScenes.h"
+#include "content/scenes/editor/EditorScenes.h"
 #include "content/scenes/menu/MenuScene.h"
 #include "content/scenes/shell/ShellScenes.h"
 #include "content/scenes/tutorial/TutorialScene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
     RegisterCityScenes();
     RegisterOffRoadScenes();
     Scenes::Register("DailyChallenges", BuildDailyScene);
+    RegisterEditorScenes();
     Scenes::Register("Tutorial", BuildTutorialScene);
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/LevelStart.h"
 
 #include "engine/core/Scenes.h"
+#include "game/editor/LevelGenerator.h"
 #include "game/menu/AgePanel.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/OnBoardingChain.h"
@@ -39,6 +40,7 @@ void StartLevel(Player& player, Modes mode, int level) {
     Await(player, "the menu", [] { return MainMenu::instance && !IsLoading(); });
 
     MainMenu::mode = mode;
+    LevelGenerator::newStart = mode == Modes::randomMaps;
     info.SetCurrentLevel(level);
     ads::SetModeContext();
     if (info.IsNumbered()) ads::SetLevelContext(level);
@@ -50,7 +52,7 @@ void StartLevel(Player& player, Modes mode, int level) {
     } else {
         MainMenu::instance->StartLevel();
     }
-    Await(player, "the level", [] { return !MainMenu::instance && !IsLoading(); });
+    Await(player, "the level", [] { return !MainMenu::instance && !IsLoading() && !LevelGenerator::newStart; });
 }
 
 }  // namespace kerbside

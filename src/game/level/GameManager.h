@@ -64,6 +64,8 @@ public:
     void ApplyPaint();
     void SpawnSnow();
     void SpawnRain();
+    /// Hangs an effect above the camera, leaving the sky alone.
+    Object& SpawnWeather(const Template& weather);
     /// Silences the reverse beeper and the radio.
     void celebration();
 
@@ -94,7 +96,6 @@ private:
     void TakeBus();
     void StartSound();
     void StartWeather();
-    Object& SpawnWeather(const Template& weather);
     void ReadAdSwitches();
     void CanShowFSNOnThisLevel();
     void MuteForPause(bool muted);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/Orbit.h"
 #include "game/driving/HUD.h"
+#include "game/editor/UserCreativeLevel.h"
 #include "game/garage/BusProperties.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
@@ -72,7 +73,10 @@ void LevelManager::OnStart() {
     if (Scenes::ActiveIndex() < firstPlayScene) return;
     if (Tutorials::IsPlaying()) {
         Level->SetActive(true);
-    } else if (!CurrentMode().IsBuilt()) {
+    } else if (CurrentMode().IsBuilt()) {
+        RegisterStartingPoint(*UserCreativeLevel::instance->BusSpawnPoint);
+        parkingLocation = UserCreativeLevel::instance->BusParkingPoint;
+    } else {
         TurnLevelOn();
     }
 }

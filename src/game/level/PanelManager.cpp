@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/editor/CreativeLevelsManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayEvents.h"
 #include "game/level/WinPanel.h"
@@ -52,6 +53,7 @@ void PanelManager::NextButtonClickWithDelay() {
 }
 
 void PanelManager::NextButtonClick() {
+    if (CreativeLevelsManager::instance) return CreativeLevelsManager::instance->PlayAgain();
     GameManager::instance->Nextlevel();
 }
 
@@ -87,6 +89,7 @@ void PanelManager::RetryBtn() {
     SetFailButtonsUsable(false);
     GameManager& game = *GameManager::instance;
     if (std::exchange(game.isLevelFail, false)) SendModeEvent("Fail_Restart_");
+    if (CreativeLevelsManager::instance) return CreativeLevelsManager::instance->Retry();
     game.Retry();
 }
 

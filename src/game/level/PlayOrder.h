@@ -4,6 +4,8 @@
 /// performance tier.
 namespace kerbside::playOrder {
 
+inline constexpr int generator = -70;
+inline constexpr int editor = -60;
 inline constexpr int game = -50;
 inline constexpr int ui = -40;
 inline constexpr int orbit = -30;

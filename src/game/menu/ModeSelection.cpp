@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
+#include "game/editor/LevelGenerator.h"
 #include "game/menu/LevelSelection.h"
 #include "game/menu/MainMenu.h"
 #include "game/shell/Ads.h"
@@ -151,6 +152,7 @@ void ModeSelection::ModeClick(int num) {
     MainMenu::mode = info.mode;
     ads::SetModeContext();
     FirebaseAnalyticsManager::SendAnalytics(info.chosenEvent);
+    if (info.mode == Modes::randomMaps) LevelGenerator::newStart = true;
     if (info.IsBuilt()) return menu.StartLevel();
     menu.modesPanel->SetActive(false);
     menu.levelSelection->LevelParent->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/driving/HUD.h"
 #include "game/driving/VehicleHealthSystem.h"
+#include "game/editor/UserCreativeCustomization.h"
 #include "game/garage/Customization.h"
 #include "game/garage/DecalsItems.h"
 #include "game/garage/Garage.h"
@@ -67,6 +68,26 @@ void DoubleCoins() {
 void GrantItem() {
     Report("customization_item_reward");
     Customization::instance->AcquireFocused();
+}
+
+void GrantEditorItem() {
+    Report("user_creative_item_reward");
+    UserCreativeCustomization::instance->AfterBuy();
+}
+
+void GrantAllEnds() {
+    UserCreativeCustomization::instance->UnlockAllEnds();
+    Report("unlock_all_ends_reward");
+}
+
+void GrantAllProps() {
+    UserCreativeCustomization::instance->UnlockAllProps();
+    Report("unlock_all_props_reward");
+}
+
+void GrantAllWeather() {
+    UserCreativeCustomization::instance->UnlockAllWeather();
+    Report("unlock_all_weather_reward");
 }
 
 void Revive() {
@@ -156,9 +177,13 @@ void Grant(RewardCode code) {
         case RewardCode::SkipLevel: return SkipLevel();
         case RewardCode::DoubleCoins: return DoubleCoins();
         case RewardCode::CustomizationItem: return GrantItem();
+        case RewardCode::EditorItem: return GrantEditorItem();
         case RewardCode::Revive: return Revive();
         case RewardCode::AllFlags: return GrantAllFlags();
         case RewardCode::DailyChallengeEntry: return RetryDailyChallenge();
+        case RewardCode::AllEnds: return GrantAllEnds();
+        case RewardCode::AllProps: return GrantAllProps();
+        case RewardCode::AllWeather: return GrantAllWeather();
         case RewardCode::OneMode: return OpenOneMode();
         case RewardCode::FreeBus: return GrantBus();
         case RewardCode::DailyChallengeLevel: return OpenDailyChallenge();

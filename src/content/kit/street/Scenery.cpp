@@ -70,7 +70,8 @@ void Scenery::AddLightPool(Vec3 center, float radius) {
     constexpr std::uint32_t sides = 12;
     constexpr Color light{1, 0.78f, 0.42f};
     const auto vertex = [&](Vec3 offset, float strength) {
-        return MeshBuilder::MakeVertex(center + offset + Vec3(0, 0.14f, 0), axis::up, light.WithAlpha(strength));
+        return MeshBuilder::MakeVertex(center + offset + Vec3(0, 0.14f, 0), axis::up,
+                                       Surface(light.WithAlpha(strength)).Glowing());
     };
     std::vector<Vertex> vertices{vertex(Vec3(0), 0.36f)};
     std::vector<std::uint32_t> indices;
