@@ -5,6 +5,7 @@
 #include "content/scenes/OffRoadScenes.h"
 #include "content/scenes/StreetScenes.h"
 #include "content/scenes/editor/EditorScenes.h"
+#include "content/scenes/developer/DeveloperScenes.h"
 #include "content/scenes/menu/MenuScene.h"
 #include "content/scenes/shell/ShellScenes.h"
 #include "content/scenes/tutorial/TutorialScene.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
     Scenes::Register("DailyChallenges", BuildDailyScene);
     RegisterEditorScenes();
     Scenes::Register("Tutorial", BuildTutorialScene);
+    RegisterDeveloperScenes();
 }
 
 LevelData MakeLevelData() {

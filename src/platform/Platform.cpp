@@ -11,6 +11,7 @@
 #include "platform/Watchdog.h"
 #include "platform/ads/EmbeddedAdNetwork.h"
 #include "platform/ads/EmbeddedConsent.h"
+#include "platform/ads/EmbeddedSecondNetwork.h"
 #include "platform/analytics/EmbeddedAnalytics.h"
 #include "platform/attribution/EmbeddedAttribution.h"
 #include "platform/http/Http.h"
@@ -52,6 +53,7 @@ struct Platform::Parts {
     EmbeddedNotifications notifications{folder / "notifications.jsonl"};
     EmbeddedPermission permission;
     EmbeddedAdNetwork adNetwork;
+    EmbeddedSecondNetwork secondNetwork;
     EmbeddedConsent consent;
     Watchdog watchdog;
 };

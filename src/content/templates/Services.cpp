@@ -1,6 +1,7 @@
 #include "content/templates/Services.h"
 
 #include "content/templates/AdManager.h"
+#include "content/templates/SecondNetwork.h"
 #include "platform/AppSettings.h"
 #include "services/ads/MainThreadQueue.h"
 #include "services/analytics/AdRevenueAnalytics.h"
@@ -46,6 +47,7 @@ void CreateServices() {
         AddAttribution();
         AddManager<InAppReviewManager>("InAppReview", "review");
         Instantiate(BuildAdManager);
+        AddSecondNetwork();
     });
 }
 

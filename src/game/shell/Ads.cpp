@@ -36,6 +36,12 @@ void ShowLargeBanner(ScreenName screen, bool hideCross) {
     AdsManager::Instance()->ShowBanner(AdsManager::BannerType::LargeBannerType, AdPosition::TopRight, hideCross);
 }
 
+void RestoreLargeBanner() {
+    const Ref<AdsManager> bridge = AdsManager::Instance();
+    if (!bridge || !AdsManager_AdmobMediation::Instance()) return;
+    bridge->ShowBanner(AdsManager::BannerType::LargeBannerType, AdPosition::TopRight);
+}
+
 void HideBanners() {
     AdsManager::Instance()->HideBanners();
 }

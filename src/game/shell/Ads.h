@@ -24,6 +24,8 @@ void ResetModeAndLevel();
 void ShowSmallBanner(ScreenName screen, AdPosition position = AdPosition::TopCenter, bool hideCross = false);
 /// At the top right.
 void ShowLargeBanner(ScreenName screen, bool hideCross = false);
+/// Shows it again in the context that it had. Safe while the game shuts down.
+void RestoreLargeBanner();
 void HideBanners();
 /// For when the game itself sends the player away: coming back then shows no app-open ad.
 void SkipNextAppOpenAd();

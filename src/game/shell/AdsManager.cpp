@@ -7,6 +7,7 @@
 #include "game/shell/Ads.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "services/ads/AdsManager_AdmobMediation.h"
 
 namespace kerbside {
 namespace {
@@ -20,7 +21,7 @@ void CountPlayTime(std::string_view key, Seconds limit) {
 }  // namespace
 
 void AdsManager::OnCreate() {
-    ClaimInstance();
+    if (ClaimInstance()) AdsManager_AdmobMediation::rewardEarned.Connect(*this, GetReward);
 }
 
 void AdsManager::OnDestroy() {

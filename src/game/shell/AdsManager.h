@@ -16,6 +16,7 @@ public:
     enum class BannerType { SmallBannerType, LargeBannerType };
     enum class AdPosition { TopRight, TopCenter };
     enum class InterstitialType { interstitial, interstitialStatic };
+    enum class BannerTypesForBannerBG { None, SmallBannerType, LargeBannerType };
     /// Told whether an ad could be shown.
     using AfterAd = std::function<void(bool)>;
 
@@ -27,10 +28,18 @@ public:
     Ref<Object> LoadingScreen;
     /// Shown around native ads.
     Ref<Object> NativePanel;
+    /// Offers to remove a banner. Its first child is moved clear of that banner.
+    Ref<Object> BannerBG_Panel;
+    /// Tells the player that the offer has no video just now.
+    Ref<Object> NoVideoNotice;
+    /// Shown while the boot waits for its app-open ad.
+    Ref<Object> AppOpenNotice;
 
     /// False once the player has had that banner removed for this run.
     bool smallBannerBGVisibility = true, largeBannerBGvisibility = true;
     bool smallBannerBG_CrossButtonShow = true, largeBannerBG_CrossButtonShow = true;
+    /// Which banner the open offer is about.
+    BannerTypesForBannerBG BannerTypeForBannerBG = BannerTypesForBannerBG::None;
 
     // Boot and scenes
 
@@ -65,6 +74,15 @@ public:
     static void GetReward();
     bool IsAppOpenAdLoaded();
     void ShowAppOpenAd(const AfterAd& actionAfterAd);
+
+    // The offer to remove a banner
+
+    /// For the cross beside a banner: opens the offer.
+    void BannerBG_CloseButtonClick();
+    void BannerBG_PanelWatchAd();
+    void BannerBG_PanelClosePanel();
+    /// The video's grant.
+    void BannerBG_PanelAfterBannerCloseButton();
 
     // Analytics events for the level that the cursor names
 

@@ -193,6 +193,7 @@ void Grant(RewardCode code) {
         case RewardCode::RadioSong: return GrantSong();
         case RewardCode::Decal: return GrantDecal();
         case RewardCode::BusRepair: return RepairBus();
+        case RewardCode::BannerBackground: return AdsManager::Instance()->BannerBG_PanelAfterBannerCloseButton();
         default: return;
     }
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/shell/ShellScenes.h"
 
 #include "content/kit/Theme.h"
+#include "content/scenes/shell/AdPanels.h"
 #include "content/scenes/shell/Branding.h"
 #include "content/scenes/shell/Dioramas.h"
 #include "content/scenes/shell/WhenShown.h"
@@ -8,9 +9,11 @@
 #include "engine/core/Table.h"
 #include "game/menu/GameQuit.h"
 #include "game/menu/LoadingScreenAnim.h"
+#include "game/shell/ActivateRandomly.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/DevicePerformanceManager.h"
 #include "game/shell/NotificationManager.h"
+#include "game/shell/SafeArea.h"
 
 namespace kerbside {
 namespace {
@@ -53,7 +56,10 @@ Object& AddLoadingScreen(Object& bridge) {
     Object& screen = ui::AddCanvas(bridge, "LoadingScreen", loadingSortOrder);
     theme::AddBackground(screen);
     Object& stage = AddAreaBesideLargeBanner(screen);
-    AddDiorama(stage, Place::Center({20, -36}, {740, 424}), Modes::traffic);
+    stage.Add<SafeArea>();
+    Object& pictures = ui::AddGroup(stage, "Pictures", Place::Center({20, -36}, {740, 424}));
+    for (const Modes mode : {Modes::traffic, Modes::easy, Modes::offroad}) AddDiorama(pictures, {}, mode);
+    pictures.Add<ActivateRandomly>();
     AddLogo(stage, Place::Center({20, 262}, logoSize));
     AddTip(screen);
     AddLoadingBar(screen);
@@ -86,6 +92,7 @@ void BuildSplashScene() {
     Object& bridge = Object::Create("AdsManager");
     AdsManager& manager = bridge.Add<AdsManager>();
     manager.LoadingScreen = AddLoadingScreen(bridge);
+    AddAdPanels(manager);
     // What is left on show when the splash picture goes and, offline, no loading screen follows it.
     theme::AddBackground(ui::AddCanvas({}, "Backdrop"));
     manager.SplashScreen = AddTitleCard("SplashScreen", "Mind the kerb!");

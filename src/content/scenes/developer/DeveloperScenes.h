@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kerbside {
+
+/// The panels that exercise the services by hand. No part of the game leads to them: `--scene NAME` opens one.
+void RegisterDeveloperScenes();
+
+}  // namespace kerbside

@@ -1,0 +1,80 @@
+#include "content/scenes/shell/AdPanels.h"
+
+#include "content/kit/Theme.h"
+#include "content/scenes/shell/WhenShown.h"
+#include "game/shell/LoadingADPanel.h"
+#include "game/shell/NoVideoAvailableScript.h"
+#include "game/shell/ShowAdOnClose.h"
+#include "platform/ads/AdLayout.h"
+#include "services/ads/natives/CustomNativeOverlay.h"
+
+namespace kerbside {
+namespace {
+
+/// Above every scene's own interface, and below the loading screen.
+constexpr int panelSortOrder = 90;
+constexpr int noticeSortOrder = 110;
+
+/// The native ad takes the large banner's place, which the screens that show it leave free.
+Object& AddNativePanel(Object& bridge) {
+    Object& panel = ui::AddCanvas(bridge, "NativePanel", panelSortOrder);
+    Object& frame = ui::AddGroup(panel, "NativeFrame");
+    frame.Add<WhenShown>([&frame] {
+        const Vec2 size = AdSize::MediumRectangle().InPixels() / Canvas::Scale();
+        frame.Get<UiRect>()->SetPlace(Place::TopRight({0, 0}, size));
+    });
+    frame.Add<CustomNativeOverlay>().nativeType = mediation::NativeCustomType::SetAsThisRectObject;
+    panel.SetActive(false);
+    return panel;
+}
+
+Object& AddNoVideoNotice(Object& parent) {
+    const theme::Dialog notice = theme::AddDialog(parent, "NoVideoNotice", "NO VIDEO", {560, 320});
+    ui::AddLabel(notice.panel, "Message", Place::Fill(40, 70, 40, 120),
+                 "There is no video to show just now. Please try again in a moment.", theme::body);
+    theme::AddPrimaryButton(notice.panel, "NoVideoOk", Place::Bottom({0, 28}, theme::buttonSize), "OK")
+        .clicked.Connect(notice.root, &Object::SetActive, false);
+    notice.root.Add<NoVideoAvailableScript>();
+    notice.root.SetActive(false);
+    return notice.root;
+}
+
+void AddBannerOffer(AdsManager& bridge) {
+    Object& panel = ui::AddCanvas(bridge.Owner(), "BannerOffer", panelSortOrder);
+    Object& area = ui::AddGroup(panel, "Area");
+    // The first child is moved about, so the dimmer under it has to reach far beyond it.
+    theme::AddDimmer(area, "Dimmer").Owner().Get<UiRect>()->SetPlace(Place::Fill(-2000));
+    Object& card = theme::AddPanel(area, "Card", {}).Owner();
+    ui::AddLabel(card, "Title", Place::TopBand(36, 56, 30), "REMOVE THIS BANNER?", theme::title.Sized(40));
+    ui::AddLabel(card, "Message", Place::Fill(50, 100, 50, 130),
+                 "Watch one short video, and this banner stays away until you next start the game.", theme::body);
+    theme::AddSecondaryButton(card, "KeepBanner", Place::Bottom({-140, 36}, theme::buttonSize), "NOT NOW")
+        .clicked.Connect(bridge, &AdsManager::BannerBG_PanelClosePanel);
+    theme::AddVideoButton(card, "RemoveBanner", Place::Bottom({140, 36}, theme::buttonSize), "REMOVE")
+        .clicked.Connect(bridge, &AdsManager::BannerBG_PanelWatchAd);
+    bridge.NoVideoNotice = AddNoVideoNotice(panel);
+    bridge.BannerBG_Panel = panel;
+    panel.SetActive(false);
+}
+
+/// It stands where the loading screen's banner does, and goes with the splash scene.
+Object& AddAppOpenNotice() {
+    Object& notice = ui::AddCanvas({}, "AppOpenNotice", noticeSortOrder);
+    Object& card = theme::AddPanel(notice, "Card", Place::TopRight({60, 90}, {420, 166})).Owner();
+    ui::AddIcon(card, "Icon", Place::Top({0, 28}, {48, 48}), Icon::Info, theme::yellow);
+    ui::AddLabel(card, "Message", Place::BottomBand(28, 48, 24), "A short ad is on its way", theme::body);
+    notice.Add<LoadingADPanel>();
+    notice.Add<ShowAdOnClose>();
+    notice.SetActive(false);
+    return notice;
+}
+
+}  // namespace
+
+void AddAdPanels(AdsManager& bridge) {
+    bridge.NativePanel = AddNativePanel(bridge.Owner());
+    AddBannerOffer(bridge);
+    bridge.AppOpenNotice = AddAppOpenNotice();
+}
+
+}  // namespace kerbside
