@@ -1,6 +1,7 @@
 #include "platform/ads/TestAdScreen.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Widgets.h"
 
 namespace kerbside {
@@ -58,6 +59,8 @@ void TestAdScreen::Advance() {
     } else if (listeners.rewarded && !Engine::Get().IsInBackground()) {
         watched += step;
         CountDown();
+    } else if (closeButton->IsActive() && Input::WasKeyPressed(Key::Back)) {
+        Close();
     }
 }
 

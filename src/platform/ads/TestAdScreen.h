@@ -8,8 +8,8 @@ namespace kerbside {
 class Image;
 class Text;
 
-/// A test ad that covers the screen and keeps the game suspended until its button "CloseAd" is tapped. A reward video
-/// first counts down, and until then offers only "SkipAd", which leaves without the reward.
+/// A test ad that covers the screen and keeps the game suspended until "CloseAd" is tapped or the back key is pressed.
+/// A reward video first counts down, and until then offers only "SkipAd", which leaves without the reward.
 class TestAdScreen : public Component {
 public:
     static constexpr Seconds rewardCountdown = 5s;

@@ -158,6 +158,23 @@ TEST_F(AdManagerTest, SmallRevenuesAddUpUntilTheyReachTheThreshold) {
     EXPECT_THAT(LinesOf("analytics.jsonl"), Contains(AllOf(HasSubstr("ad_impression_custom"), HasSubstr("0.001"))));
 }
 
+TEST_F(AdManagerTest, EachMemoryTestCanReportHowLittleIsFreeAndAMissingReportRefusesNothing) {
+    Start();
+    RunFor(5s);
+    ads->isLowMemoryAnalytics = true;
+    Device::Get().memoryReport = folder / "missing";
+    for (const auto& [megabytes, isLow, bucket] : {std::tuple{std::optional(120), true, "less than 150"},
+                                                   {200, true, "less than 250"},
+                                                   {201, false, "greater than 500"},
+                                                   {std::nullopt, false, "defaultValue"}}) {
+        Device::Get().fixedAvailableMemoryKb.reset();
+        if (megabytes) SetFreeMemory(*megabytes);
+        EXPECT_EQ(ads->IsLowMemory(200), isLow) << bucket;
+        RunFor(3s);
+        EXPECT_THAT(LinesOf("analytics.jsonl").back(), AllOf(HasSubstr("MemoryInfo"), HasSubstr(bucket)));
+    }
+}
+
 TEST_F(AdManagerTest, AFlushSendsTwentyEventsAndLeavesTheRestForTheNextPush) {
     Start();
     RunFor(5s);

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "services/ads/AdParts.h"
 #include "services/ads/AdsTest.h"
 
@@ -262,7 +263,7 @@ TEST_F(FullScreenAdsTest, AReturnToTheAppIsGreetedByAnAdUnlessThePlayerLeftThrou
     LeaveAndReturn();
     RunFor(1s);
     EXPECT_TRUE(Sees("App open"));
-    WatchToTheEnd();
+    Input::Get().SetKey(Key::Back, true);
     RunFor(5s);
     ExpectGameIsFree();
 }
