@@ -22,16 +22,21 @@ if(CCACHE)
 endif()
 
 # The outside headers that nearly every file needs. They are compiled once for each optimisation level in use:
-# `optimised` is for the code that the frame rate depends on; the rest is wiring, and builds much faster as `plain`.
+# `optimised` is for the code that the frame rate depends on; the rest is wiring, and builds much faster as `plain`;
+# and tests, which only drive other code, are not optimised at all.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-foreach(level plain optimised)
+foreach(level plain optimised testing)
     add_library(${level} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_precompile_headers(${level} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
         <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 endforeach()
 set(optimised_options $<$<CONFIG:Release>:-O2>)
+set(testing_options -O0)
 target_compile_options(optimised PRIVATE ${optimised_options})
+target_compile_options(testing PRIVATE ${testing_options})
+target_precompile_headers(testing PRIVATE <gmock/gmock.h>)
+target_link_libraries(testing PRIVATE GTest::gmock)
 
 # Gives a target every source file under a folder, apart from a program's main.cpp.
 function(kerbside_sources target folder level)
