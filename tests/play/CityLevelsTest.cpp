@@ -7,6 +7,7 @@
 #include "game/level/PlayerBus.h"
 #include "game/traffic/TrafficMove.h"
 #include "play/PlayTest.h"
+#include "play/ViewWatcher.h"
 #include "playtest/Autopilot.h"
 #include "playtest/LevelStart.h"
 
@@ -39,7 +40,7 @@ private:
 
 class CityLevel : public PlayTest, public testing::WithParamInterface<Level> {};
 
-TEST_P(CityLevel, CanBeDrivenThroughTheTrafficWithoutAScratch) {
+TEST_P(CityLevel, CanBeDrivenThroughTheTrafficInFullViewWithoutAScratch) {
     const Level level = GetParam();
     options.tier = level.tier;
     Launch([&](Player& player) {
@@ -48,10 +49,12 @@ TEST_P(CityLevel, CanBeDrivenThroughTheTrafficWithoutAScratch) {
         EXPECT_EQ(FindComponent<TrafficMove>() == nullptr, level.tier == Tier::low);
 
         const auto& manners = playerBus::Get().Add<RoadManners>();
+        const auto& view = Object::Create("Watcher").Add<ViewWatcher>();
         const DriveReport report = Autopilot(player).Drive(420s);
         EXPECT_EQ(report.result, DriveReport::Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_EQ(manners.carsTouched, 0);
+        EXPECT_LT(view.longestHidden, 0.25f);
     });
 }
 

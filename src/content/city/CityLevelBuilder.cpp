@@ -16,6 +16,7 @@
 #include "content/levels/LevelSite.h"
 #include "content/templates/people/People.h"
 #include "game/level/ParkingPoint.h"
+#include "game/scenery/VicinityTrigger.h"
 #include "game/traffic/CityLevelsManager.h"
 
 namespace kerbside {
@@ -50,15 +51,17 @@ void LayStreets(LevelSite& site, const CityLevelRecord& record) {
     if (record.leavesCityAt) site.town.AddStreet(course.Slice(*record.leavesCityAt, course.Length()));
 }
 
-/// Gives each block the ground of its district.
-void SurfaceBlocks(Scenery& scenery, const CityPlan& plan) {
+/// Gives each block the ground of its district, and leaves its heart empty, since that is hardly ever seen.
+void SurfaceBlocks(LevelSite& site, const CityPlan& plan) {
     constexpr float belowRoads = -0.02f;
+    constexpr Vec2 heart{30, 30};
     for (int column = 0; column + 1 < grid::columns; ++column) {
         for (int row = 0; row + 1 < grid::rows; ++row) {
             const Vec3 middle = grid::BlockAt({column, row}).position;
             const District district = plan.DistrictAt(middle);
             const Color ground = district == District::downtown ? palette::pavement : StyleOf(district).land;
-            scenery.MeshAt(middle, Scenery::Layer::Flat)
+            site.town.Claim({middle}, heart);
+            site.scenery.MeshAt(middle, Scenery::Layer::Flat)
                 .Panel(middle + axis::up * belowRoads, Vec2(grid::spacing), axis::up, ground);
         }
     }
@@ -103,14 +106,19 @@ void AddArrows(Object& level, const Course& course) {
     }
 }
 
-/// People are only seen from near by, so they keep to the streets of the route.
+/// People are only seen from near by, so they keep to the streets of the route, and walk only while the bus is close.
 void AddPedestrians(LevelSite& site, const CityLevelRecord& record) {
     constexpr float halfWay = grid::streetLength / 2;
-    Object& people = site.level.AddChild("Pedestrians");
+    constexpr Vec3 vicinity{250, 4, 250};
     Random& random = site.scenery.random;
     for (const Street& street : record.streets) {
         if (!street.IsInCity()) continue;
         const Path line = street.CenterLine();
+        Object& zone = site.level.AddChild("Pavements");
+        zone.Add<BoxCollider>(vicinity, line.At(halfWay).position).AsTrigger();
+        zone.Add<VicinityTrigger>();
+        Object& people = zone.AddChild("People");
+        people.SetActive(false);
         const auto walk = [&](float side, float from, float to) {
             const Vec3 aside{side * (roads::halfWidth + 1.75f), roads::kerbHeight, 0};
             AddPedestrian(people, {line.At(from) * aside, line.At(to) * aside}, random.Int(0, 9999));
@@ -139,7 +147,7 @@ void BuildCityLevel(Object& level, const CityPlan& plan, const CityLevelRecord& 
     LevelSite site{record, level, scenery, town};
 
     LayStreets(site, record);
-    SurfaceBlocks(scenery, plan);
+    SurfaceBlocks(site, plan);
     BuildWaterfront(site);
     LayRoute(site, record);
     BuildCityPark(site, grid::BlockAt(plan.park));

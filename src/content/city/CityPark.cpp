@@ -46,15 +46,16 @@ void BuildCityPark(LevelSite& site, const Pose& middle) {
     scenery.Place(Turned(Moved(middle, {10, 0, -4}), 20), models::Boat);
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Pose quarter = Turned(middle, yaw);
-        for (const Vec2 spot : {Vec2(8, 29), Vec2(20, 30), Vec2(29, 19), Vec2(30, 8), Vec2(26, 27)}) {
+        for (const Vec2 spot : {Vec2(8, 29), Vec2(20, 30), Vec2(29, 19), Vec2(30, 8), Vec2(26, 27), Vec2(14, 36),
+                                Vec2(36, 14), Vec2(33, 32)}) {
             plant(Moved(quarter, {spot.x, 0, spot.y}), scenery.random.Chance(0.5f) ? models::BrightTree : models::Tree);
         }
         for (const float x : {-5.0f, 5.0f}) plant(Moved(quarter, {x, 0, side / 2 - 4}), models::FlowerBed);
         const auto lakeside = [&](float degrees) {
             return Turned(Moved(Turned(quarter, degrees), {0, 0, walkRadius}), 180);
         };
-        plant(lakeside(30), models::Bench);
-        plant(lakeside(55), models::StreetLamp);
+        scenery.Place(lakeside(30), models::Bench);
+        scenery.Place(lakeside(55), models::StreetLamp);
     }
     site.town.Claim(middle, Vec2(side));
 }

@@ -41,6 +41,7 @@ CityPlan CityPlan::Read(const Table& table) {
 }
 
 District CityPlan::DistrictAt(Vec3 position) const {
+    if (position.z < 0) return District::seaside;
     const int column = std::clamp(static_cast<int>(position.x / grid::spacing), 0, blockColumns - 1);
     const int row = std::clamp(static_cast<int>(position.z / grid::spacing), 0, blockRows - 1);
     return blocks[(blockRows - 1 - row) * blockColumns + column];

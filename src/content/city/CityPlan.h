@@ -23,7 +23,7 @@ struct CityPlan {
 
     static CityPlan Read(const Table& table);
 
-    /// The district of the nearest block.
+    /// The district of the nearest block, except along the beach.
     District DistrictAt(Vec3 position) const;
     bool HasCrossing(const grid::Street& street) const { return street == crossing || street == crossing.Reversed(); }
 

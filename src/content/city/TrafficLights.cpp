@@ -25,18 +25,13 @@ constexpr float laneWidth = roads::halfWidth - 0.8f;
 constexpr float zebraGap = 3.5f;
 constexpr Vec3 pole{roads::laneOffset + 1.1f, 0, 0.5f};
 constexpr float lampPitch = 0.66f;
-
-struct Head {
-    Vec3 center;
-    float scale;
-};
-/// One hangs over the kerb, clear of the tallest bus and of the camera behind it, and one is on the pole.
-constexpr std::array heads{Head{{2.5f, 5.8f, pole.z - 0.1f}, 0.9f}, Head{{pole.x, 2.9f, pole.z - 0.2f}, 0.7f}};
+/// Low enough for the camera to pass over it behind a turning bus.
+constexpr Vec3 head{pole.x, 3.7f, pole.z - 0.2f};
 
 struct Lamp {
     const char* name;
     Color color;
-    /// Above the middle of a head.
+    /// Above the middle of the head.
     float height;
     bool stopsTraffic;
 };
@@ -44,23 +39,16 @@ constexpr Lamp redLamp{"Red", Color::Hex(0xff3b30), lampPitch, true};
 constexpr Lamp orangeLamp{"Orange", Color::Hex(0xffb020), 0, true};
 constexpr Lamp greenLamp{"Green", Color::Hex(0x35f07a), -lampPitch, false};
 
-void OnHeads(MeshBuilder& mesh, const std::function<void()>& draw) {
-    for (const Head& head : heads) mesh.At({head.center}, Vec3(head.scale), draw);
-}
-
 void Mast(Sketch& sketch) {
-    constexpr float height = 6.4f;
+    constexpr Vec3 size{0.22f, head.y, 0.22f};
     MeshBuilder& mesh = sketch.mesh;
-    mesh.Block(pole, {0.22f, height + 0.2f, 0.22f}, palette::slate);
-    mesh.Beam(pole + axis::up * height, {heads[0].center.x, height, pole.z}, 0.16f, palette::slate);
-    OnHeads(mesh, [&] {
-        mesh.Box({0, 0, 0.05f}, {1, 2.3f, 0.3f}, palette::yellow);
-        mesh.Panel({0, 0, -0.12f}, {0.82f, 2.12f}, -axis::forward, palette::charcoal);
-        for (const Lamp& lamp : {redLamp, orangeLamp, greenLamp}) {
-            mesh.Disc({0, lamp.height, -0.15f}, 0.25f, -axis::forward, lamp.color.Shaded(0.28f), 6);
-        }
-    });
-    sketch.Solid(pole, {0.25f, height, 0.25f});
+    mesh.Block(pole, size, palette::slate);
+    mesh.Box(head + Vec3(0, 0, 0.05f), {1, 2.3f, 0.3f}, palette::yellow);
+    mesh.Panel(head + Vec3(0, 0, -0.12f), {0.82f, 2.12f}, -axis::forward, palette::charcoal);
+    for (const Lamp& lamp : {redLamp, orangeLamp, greenLamp}) {
+        mesh.Disc(head + Vec3(0, lamp.height, -0.15f), 0.25f, -axis::forward, lamp.color.Shaded(0.28f), 6);
+    }
+    sketch.Solid(pole, size);
 }
 
 void RaiseMast(LevelSite& site, const Pose& stopLine) {
@@ -76,13 +64,30 @@ void BarLane(Object& object) {
     object.Add<BoxCollider>(size, axis::up * (size.y / 2)).AsTrigger();
 }
 
-/// The lit lamps of one colour, and a strip of it in the road for a driver who is too close to look up.
+/// Shows only in the dark.
+void Halo(MeshBuilder& mesh, Vec3 center, Color color) {
+    constexpr std::uint32_t sides = 8;
+    constexpr float radius = 1.3f;
+    std::vector<Vertex> vertices{
+        MeshBuilder::MakeVertex(center, -axis::forward, Surface(color.WithAlpha(0.6f)).Glowing())};
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t side = 0; side < sides; ++side) {
+        const Vec3 rim = center + Euler(0, 0, -360.0f * side / sides) * (axis::up * radius);
+        vertices.push_back(MeshBuilder::MakeVertex(rim, -axis::forward, Surface(color.WithAlpha(0)).Glowing()));
+        indices.insert(indices.end(), {0, 1 + side, 1 + (side + 1) % sides});
+    }
+    mesh.Add(vertices, indices);
+}
+
+/// The lit lamp of one colour, and a strip of that colour in the road.
 Object& AddLamp(Object& light, const Lamp& lamp) {
     MeshBuilder mesh;
-    OnHeads(mesh, [&] { mesh.Disc({0, lamp.height, -0.19f}, 0.33f, -axis::forward, lamp.color, 10); });
+    mesh.Disc(head + Vec3(0, lamp.height, -0.19f), 0.33f, -axis::forward, lamp.color, 10);
     mesh.Panel({0, 0.05f, -0.55f}, {laneWidth, 0.35f}, axis::up, lamp.color);
     Object& lit = light.AddChild(lamp.name);
     lit.Add<MeshRenderer>(mesh.Build(), materials::Unlit(), false);
+    Halo(mesh, head + Vec3(0, lamp.height, -0.25f), lamp.color);
+    lit.AddChild("Halo").Add<MeshRenderer>(mesh.Build(), materials::Glow(), false);
     if (lamp.stopsTraffic) BarLane(lit);
     return lit;
 }

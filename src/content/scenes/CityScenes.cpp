@@ -13,7 +13,7 @@ namespace kerbside {
 namespace {
 
 /// Closer than on the open road, since there is so much more to draw.
-constexpr float fogStart = 70, fogEnd = 200;
+constexpr float fogStart = 75, fogEnd = 175;
 
 struct City {
     CityPlan plan;

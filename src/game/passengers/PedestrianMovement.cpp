@@ -15,6 +15,7 @@ constexpr float sightDistance = 500;
 void PedestrianMovement::SetArrayIndex(int index) {
     target = target->Parent()->Child(index);
     arrayIndex = index;
+    hasSetOff = true;
     walk.Stop();
     walk = Run(MoveToTarget());
 }

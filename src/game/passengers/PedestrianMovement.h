@@ -24,11 +24,15 @@ public:
 
 private:
     void OnStart() override { SetArrayIndex(target->SiblingIndex()); }
+    void OnEnable() override {
+        if (hasSetOff) SetArrayIndex(arrayIndex);
+    }
     void OnDisable() override { walk.Stop(); }
 
     Routine MoveToTarget();
 
     int arrayIndex = 0;
+    bool hasSetOff = false;
     RoutineHandle walk;
 };
 
