@@ -42,7 +42,7 @@ TEST_F(Boot, GoesOnWithoutRemoteValuesAfterEightPolls) {
     SetRemoteConfig("not a document");
     Launch([](Player& player) {
         player.UntilScene("MainMenu");
-        EXPECT_THAT(Time::Now() - loaderSeconds, testing::AllOf(testing::Gt(18.4f), testing::Lt(26.8f)));
+        EXPECT_THAT(Time::Now() - loaderSeconds, testing::AllOf(testing::Gt(18.4f), testing::Lt(21.8f)));
     });
 }
 
