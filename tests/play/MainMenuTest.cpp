@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UiRect.h"
@@ -27,6 +29,44 @@ TEST_F(Menu, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
         expectBackLeadsTo("Play");
         EXPECT_TRUE(player.CanTap("Exit"));
         EXPECT_FALSE(player.CanTap("Back"));
+    });
+}
+
+TEST_F(Menu, EveryWayIntoAPanelOpensItAndTheBackKeyRetracesTheSteps) {
+    // Each control is on the panel that the one before it opens.
+    const std::vector<const char*> walks[]{
+        {"Store", "Gift"},
+        {"Spinner", "Spin"},
+        {"TimedRewards", "MoreCoins", "Gift"},
+        {"Achievements", "MoreCoins", "Gift"},
+        {"DailyChallenge", "MoreCoins", "Gift"},
+        {"Social", "FeedbackLink", "SendFeedback"},
+        {"Settings", "Feedback", "SendFeedback"},
+        {"Play", "Customize", "MoreCoins", "Gift"},
+        {"Play", "Select", "MoreCoins", "Gift"},
+    };
+    const auto reachable = [] {
+        std::set<std::string> names;
+        for (const ControlReach& control : Interface::Controls()) {
+            const bool isMenus = control.object->IsBelow(*FindByName("MenuCanvas"));
+            if (isMenus && control.status == ControlReach::Status::Reachable) names.insert(control.name);
+        }
+        return names;
+    };
+    SetRemoteValues(R"("BackClickAd": "99")");
+    LaunchToMenu({{"ShowOnBoarding", 1}}, [&](Player& player) {
+        for (const auto& walk : walks) {
+            std::vector<std::set<std::string>> screens;
+            for (std::size_t step = 0; step + 1 < walk.size(); ++step) {
+                screens.push_back(reachable());
+                player.Tap(walk[step]);
+                EXPECT_TRUE(player.CanTap(walk[step + 1])) << walk[step];
+            }
+            for (; !screens.empty(); screens.pop_back()) {
+                player.Back();
+                EXPECT_EQ(reachable(), screens.back()) << "back from " << walk[screens.size() - 1];
+            }
+        }
     });
 }
 
@@ -98,8 +138,24 @@ void ExpectRoomForBanner(bool isLarge) {
 
 TEST_F(Menu, NoControlLiesUnderABannerOnAnyScreenShape) {
     const std::pair<const char*, bool> tour[]{
-        {"Settings", true}, {"Back", false},     {"Exit", true},  {"QuitNo", false}, {"Play", false},
-        {"Select", false},  {"easyMode", false}, {"Back", false}, {"Back", false},   {"Back", false},
+        {"Settings", true},
+        {"Back", false},
+        {"Exit", true},
+        {"QuitNo", false},
+        {"Play", false},
+        {"Select", false},
+        {"easyMode", false},
+        {"Back", false},
+        {"Back", false},
+        {"Back", false},
+        {"TimedRewards", false},
+        {"Back", false},
+        {"Achievements", false},
+        {"Back", false},
+        {"Social", false},
+        {"FeedbackLink", false},
+        {"FeedbackFormClose", false},
+        {"SocialPanelClose", false},
     };
     SetRemoteValues(R"("BackClickAd": "99")");
     LaunchToMenu({}, [&](Player& player) {

@@ -120,6 +120,39 @@ TEST_F(OnBoardingTest, OnlyTheStepsThatAreOnShowAndTheBackKeyLeavesEach) {
     }
 }
 
+TEST_F(OnBoardingTest, AnInterstitialFollowsTwoPanelsButNotOne) {
+    for (const Names& steps : {Names{"NewUser_AgePanel"}, Names{"NewUser_AgePanel", "NewUser_DecalPanel"}}) {
+        SwitchOnOnly(steps, R"(, "FlowInterAds": "{\"InterAd_OnBording_NewUser\": true}")");
+        Launch([&](Player& player) {
+            Reach(player, "AgeContinue");
+            player.Wait(8s);
+            player.Tap("AgeContinue");
+            if (steps.size() > 1) player.Tap("DecalContinue");
+            EXPECT_EQ(player.WaitFor([&] { return player.CanTap("CloseAd"); }, 10s), steps.size() > 1);
+        });
+    }
+}
+
+TEST_F(OnBoardingTest, TheRemoteSettingChoosesTheAdBesideThePanels) {
+    const std::pair<int, const char*> cases[]{{0, ""}, {1, "LargeBanners_Onboarding"}, {2, "NativeAd_Onboarding"}};
+    for (const auto& test : cases) {
+        std::filesystem::remove(folder.Path() / "analytics.jsonl");
+        SwitchOnOnly({"NewUser_AgePanel", "NewUser_SpinPanel"},
+                     fmt::format(R"(, "Banners_Onboarding": "{}")", test.first));
+        Launch([](Player& player) {
+            Reach(player, "AgeContinue");
+            player.Wait(8s);
+            TapThrough(player, {"AgeContinue", "SpinnerClose"});
+            const auto bridge = AdsManager::Instance();
+            EXPECT_FALSE(bridge->NativePanel->IsActive() ||
+                         bridge->IsBannerShowing(AdsManager::BannerType::LargeBannerType));
+        });
+        Names shown = EventNames();
+        std::erase_if(shown, [](const std::string& name) { return !name.ends_with("_Onboarding"); });
+        EXPECT_EQ(shown.empty() ? "" : shown.back(), test.second) << "by the second panel both kinds have loaded";
+    }
+}
+
 TEST_F(OnBoardingTest, TheScriptedPlayerStartsALevelPastItWithTheStoredBus) {
     Launch([](Player& player) {
         Return();

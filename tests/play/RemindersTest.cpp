@@ -42,7 +42,7 @@ TEST_F(RemindersTest, ThePlayerIsAskedOnceAndMayAnswerAfterTheSplash) {
     isGreeted = true;
     const auto allowLate = [](Player& player) {
         player.SetOnline(false);
-        player.UntilScene("MainMenu");
+        player.WaitFor([] { return Scenes::ActiveName() == "MainMenu"; });
         player.Tap("Allow");
     };
     EXPECT_THAT(RemindersOf("2026-01-10T12:00:00", allowLate), SizeIs(3));

@@ -23,6 +23,8 @@ bool TryNative(ScreenName screen) {
 bool TryLargeBanner(ScreenName screen) {
     if (!AdsManager::Instance()->IsBannerLoaded(AdsManager::BannerType::LargeBannerType)) return false;
     FirebaseAnalyticsManager::SendAnalytics("LargeBanners_Onboarding");
+    // The two share one place.
+    HideNativePanel();
     ads::ShowLargeBanner(screen, true);
     return true;
 }

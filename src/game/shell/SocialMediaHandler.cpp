@@ -86,10 +86,9 @@ Routine SocialMediaHandler::DeliverRewardAfterDelay(const LinkConfig& config, st
 void SocialMediaHandler::DeliverReward(RewardType rewardType, int rewardAmount) {
     switch (rewardType) {
         case RewardType::Coins: AddCoins(rewardAmount); break;
-        // The game has none of these currencies.
-        case RewardType::Gems:
-        case RewardType::Points:
-        case RewardType::Cash: break;
+        case RewardType::Gems: AddGems(rewardAmount); break;
+        case RewardType::Points: AddPoints(rewardAmount); break;
+        case RewardType::Cash: AddCash(rewardAmount); break;
         default: Log::Warning("Unsupported reward type.");
     }
 }

@@ -84,6 +84,10 @@ private:
     Routine DeliverRewardAfterDelay(const LinkConfig& config, std::string rewardKey);
     static void DeliverReward(RewardType rewardType, int rewardAmount);
     static void AddCoins(int amount);
+    // The game has none of these currencies.
+    static void AddGems(int) {}
+    static void AddPoints(int) {}
+    static void AddCash(int) {}
 };
 
 }  // namespace kerbside

@@ -25,9 +25,9 @@ struct Step {
 Step AddStep(MenuParts& parts, const std::string& name, std::string title, std::string buttonLabel, Modes scenery) {
     Object& screen = theme::AddBackground(parts.popUps, name + "Panel").Owner();
     screen.SetActive(false);
-    Object& art = ui::AddGroup(screen, "Art", Place::Right({16, 0}, {520, 560}));
-    AddLogo(art, Place::Top({0, 0}, logoSize * 0.95f));
-    AddDiorama(art, Place::Bottom({0, 0}, {520, 360}), scenery);
+    // An ad hides the logo whole.
+    AddLogo(screen, Place::TopRight({26, 150}, logoSize * 0.77f));
+    AddDiorama(screen, Place::BottomRight({16, 40}, {520, 340}), scenery);
     Object& area = AddAreaBesideLargeBanner(screen);
     Object& board = theme::AddPanel(area, "Board", Place::Center({6, 0}, {690, 630})).Owner();
     ui::AddLabel(board, "Title", Place::TopBand(26, 58, 30), std::move(title), theme::title);

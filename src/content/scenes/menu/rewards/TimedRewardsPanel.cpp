@@ -103,6 +103,8 @@ void AddGauge(Object& side, TimeRewards& rewards) {
 void AddTimedRewardsPanel(MenuParts& parts) {
     Object& screen = parts.AddScreen("TimedRewardsPanel", "REWARDS");
     parts.menu.timedRewardsPanel = screen;
+    // A new player has no top bar yet.
+    AddBalanceCopy(screen, Place::TopRight({92, 25}, theme::chipSize), parts.menu);
     TimeRewards& rewards = screen.Add<TimeRewards>();
     Object& board = theme::AddPanel(AddScreenBody(screen), "Board", Place::Center({0, 6}, {1228, 596})).Owner();
 
