@@ -112,6 +112,7 @@ class TutorialBefore : public Tutorial, public testing::WithParamInterface<Choic
 TEST_P(TutorialBefore, IsDrivenToItsEndAndLeadsToTheChosenLevel) {
     const Choice choice = GetParam();
     options.tier = choice.tier;
+    SetRemoteValues(R"("Bus_Repair": "True")");
     LaunchToLesson(choice.mode, choice.level, [&](Player& player) {
         const DriveReport report = Autopilot(player).Drive(120s);
         ASSERT_EQ(report.result, Result::complete);
@@ -131,6 +132,10 @@ TEST_P(TutorialBefore, IsDrivenToItsEndAndLeadsToTheChosenLevel) {
 INSTANTIATE_TEST_SUITE_P(Each, TutorialBefore,
                          testing::Values(Choice{Modes::easy, 2, Tier::high, "DayLevelsEasy"},
                                          Choice{Modes::hard, 1, Tier::mid, "DayLevelsHard"},
+                                         Choice{Modes::traffic, 1, Tier::low, "CityDay"},
+                                         Choice{Modes::offroad, 1, Tier::mid, "OffRoadGreenery"},
+                                         Choice{Modes::userCreative, 0, Tier::high, "UserCreative"},
+                                         Choice{Modes::randomMaps, 0, Tier::high, "RandomMaps"},
                                          Choice{Modes::dailyChallenge, 1, Tier::low, "DailyChallenges"}),
                          [](const auto& info) { return std::string(EnumName(info.param.mode)); });
 

@@ -14,7 +14,6 @@
 #include "game/shell/Ads.h"
 #include "game/sound/AudioManager.h"
 #include "platform/Preferences.h"
-#include "services/remote_config/RemoteConfigManager_Firebase.h"
 
 namespace kerbside {
 namespace {
@@ -42,7 +41,7 @@ void HUD::OnEnable() {
 }
 
 void HUD::OnStart() {
-    const bool takesDamage = MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair);
+    const bool takesDamage = VehicleHealth::IsInPlay();
     DamageButton->SetActive(takesDamage);
     playerBus::Get().Get<VehicleHealth>()->SetEnabled(takesDamage);
 }

@@ -8,7 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/CarController.h"
 #include "game/driving/VehicleHealthSystem.h"
+#include "game/level/Tutorials.h"
 #include "game/menu/MainMenu.h"
+#include "services/remote_config/RemoteConfigManager_Firebase.h"
 
 namespace kerbside {
 
@@ -24,6 +26,10 @@ void SwitchAll(const std::vector<Ref<Object>>& objects, bool on) {
     }
 }
 
+}  // namespace
+
+bool VehicleHealth::IsInPlay() {
+    return MainMenu::mode == Modes::offroad && !Tutorials::IsPlaying() && RemoteBool(RemoteKey::Bus_Repair);
 }
 
 void VehicleHealth::OnCreate() {

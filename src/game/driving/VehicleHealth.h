@@ -15,6 +15,9 @@ class WheelCollider;
 /// without health the bus is a wreck until it is repaired.
 class VehicleHealth : public Component {
 public:
+    /// Whether the bus takes damage in this scene: on offroad levels, while the remote switch is on.
+    static bool IsInPlay();
+
     float maxHealth = 100;
     float currentHealth = 100;
     /// Has taken a damaging impact in this level.

@@ -5,11 +5,10 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/SteeringWheel.h"
 #include "engine/vehicle/VehicleSettings.h"
+#include "game/driving/VehicleHealth.h"
 #include "game/driving/VehicleHealthSystem.h"
 #include "game/driving/Vehicle_UIController.h"
-#include "game/menu/MainMenu.h"
 #include "game/menu/Settings.h"
-#include "services/remote_config/RemoteConfigManager_Firebase.h"
 
 namespace kerbside {
 
@@ -19,7 +18,7 @@ float Vehicle_MobileButtons::GetInput(Ref<Vehicle_UIController> button) {
 
 void Vehicle_MobileButtons::OnEnable() {
     if (Settings::IsCounterOn) FPSCounter->SetActive(true);
-    Bus_Repair = MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair);
+    Bus_Repair = VehicleHealth::IsInPlay();
 }
 
 void Vehicle_MobileButtons::OnUpdate() {
