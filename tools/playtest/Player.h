@@ -34,7 +34,7 @@ public:
     void Wait(Seconds realTime);
     /// False when the condition still does not hold after `limit`.
     bool WaitFor(const std::function<bool()>& condition, Seconds limit = patience);
-    // While the game is still booting, these dismiss the consent form and close the app-open ad if they are in the way.
+    // While the game is still booting, these dismiss any system prompt and close the app-open ad on the way.
     void UntilScene(const std::string& name);
     void UntilText(const std::string& text);
     void UntilControl(const std::string& control);
