@@ -21,9 +21,11 @@ DateTime LastReset(DateTime now) {
 void SpinnerTimer::Daysetting() {
     const DateTime now = Time::LocalNow();
     const auto span = now - LastReset(now);
-    hours = 23 - static_cast<int>(span % 24h / 1h);
-    minutes = 59 - static_cast<int>(span % 1h / 1min);
-    if (span < 24h) return;
+    const bool isDue = span >= 24h;
+    const auto intoDay = isDue ? 0s : span;
+    hours = 23 - static_cast<int>(intoDay / 1h);
+    minutes = 59 - static_cast<int>(intoDay % 1h / 1min);
+    if (!isDue) return;
     Preferences::SetInt("spinner", 0);
     Preferences::SetInt("Onedaysspin", 1);
     Preferences::SetInt("Firsttime", 0);

@@ -79,7 +79,7 @@ void AddNotEnoughCoins(MenuParts& parts, Store& store) {
 
 /// Under the balance.
 void AddCoinsShortcut(Object& panel, std::string name, Store& store) {
-    Button& button = theme::AddVideoButton(panel, std::move(name), Place::TopRight({22, 98}, {190, 58}),
+    Button& button = theme::AddVideoButton(panel, std::move(name), Place::TopRight({22, 98}, {214, 58}),
                                            fmt::format("+{} COINS", MainMenu::coinsForVideo));
     button.clicked.Connect(store, &Store::WatchVideoForCoins);
 }

@@ -1,0 +1,64 @@
+#include "play/MenuTest.h"
+
+namespace kerbside {
+namespace {
+
+using namespace testing;
+using InTheStore = MenuTest;
+
+TEST_F(InTheStore, AVideoPaysWhereverCoinsAreOffered) {
+    LaunchToMenu({}, [](Player& player) {
+        player.WatchVideo("MenuCoinsVideo");
+        TapThrough(player, {"Play"});
+        player.WatchVideo("GarageCoinsVideo");
+        TapThrough(player, {"NextBus", "Buy"});
+        player.WatchVideo("StoreCoinsVideo");
+        EXPECT_EQ(Preferences::GetInt("cash"), 1200);
+        EXPECT_TRUE(player.Sees("1200"));
+    });
+    EXPECT_THAT(EventNames(), Contains("free_coins_main_reward").Times(2));
+    EXPECT_THAT(EventNames(), Contains("free_coins_store_reward").Times(1));
+}
+
+TEST_F(InTheStore, TheGiftBoxOpensOnceAndAVideoDoublesIt) {
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Store", "Gift", "GiftBox"});
+        EXPECT_FALSE(player.CanTap("GiftBox"));
+        player.WatchVideo("DoubleGift");
+        EXPECT_EQ(Preferences::GetInt("cash"), 300);
+        EXPECT_TRUE(player.CanTap("StoreCoinsVideo"));
+        EXPECT_FALSE(player.CanTap("Gift"));
+    });
+}
+
+TEST_F(InTheStore, ThreeVideosOpenEveryModeAndKeepProgress) {
+    LaunchToMenu({{"trafficLevel", 4}}, [](Player& player) {
+        player.Tap("Store");
+        for (int video = 0; video < 2; ++video) player.WatchVideo("AllModesVideo");
+        EXPECT_TRUE(player.Sees("Unlock All Modes Using Rewarded (2/3)"));
+        EXPECT_FALSE(InfoOf(Modes::hard).IsOpen());
+    });
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Play", "Select", "MoreCoins"});
+        player.WatchVideo("AllModesVideo");
+        const Stored expected{{"level1", 0}, {"trafficLevel", 4}, {"UserCreativeLevel", 1}, {"RandomLevels", 1}};
+        for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+        EXPECT_TRUE(player.Sees("ALL OPEN"));
+        player.Back();
+        EXPECT_FALSE(player.Sees("to unlock")) << "the cards beneath the store are up to date";
+    });
+    EXPECT_THAT(EventNames(), IsSupersetOf({"store_unlockmode", "rewarded_ad_watched"}));
+}
+
+TEST_F(InTheStore, ARemoteSwitchHidesTheAdMarkers) {
+    for (const bool isOn : {true, false}) {
+        SetRemoteValues(fmt::format(R"("All_AD_Tag": "{}")", isOn));
+        LaunchToMenu({}, [isOn](Player& player) {
+            player.Tap("Store");
+            EXPECT_EQ(FindByName("StoreCoinsVideo")->Child("AdBadge").IsActive(), isOn);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
