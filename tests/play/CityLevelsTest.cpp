@@ -1,3 +1,4 @@
+#include "content/kit/Sounds.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -5,6 +6,7 @@
 #include "game/camera/Pointer.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayerBus.h"
+#include "game/sound/AudioManager.h"
 #include "game/traffic/TrafficMove.h"
 #include "play/PlayTest.h"
 #include "play/ViewWatcher.h"
@@ -61,6 +63,28 @@ TEST_P(CityLevel, CanBeDrivenThroughTheTrafficInFullViewWithoutAScratch) {
 INSTANTIATE_TEST_SUITE_P(Every, CityLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
     return fmt::format("{}{}", EnumName(info.param.tier), info.param.number);
 });
+
+using CityVoice = PlayTest;
+
+TEST_F(CityVoice, CallsOutTheTurnsOfTheRouteInOrder) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::traffic, 3);
+        std::string turns;
+        AudioClipPtr lastHeard;
+        const auto listen = [&] {
+            const Ref<AudioSource> voice = AudioManager::Instance()->voiceOversSource;
+            const AudioClipPtr heard = voice->IsPlaying() ? voice->clip : nullptr;
+            if (heard == std::exchange(lastHeard, heard)) return;
+            if (heard == sounds::Spoken("turnLeft")) turns += "L";
+            if (heard == sounds::Spoken("turnRight")) turns += "R";
+        };
+        Object& listener = Object::Create("Listener");
+        Engine::Get().frameEnded.Connect(listener, listen);
+        Autopilot(player).Drive();
+        listener.DestroyNow();
+        EXPECT_EQ(turns, "RLR");
+    });
+}
 
 using MiniMap = PlayTest;
 

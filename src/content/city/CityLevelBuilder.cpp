@@ -96,9 +96,12 @@ std::optional<ArrowMove::Direction> SpokenTurn(const Stretch& stretch) {
 /// A band of its own for each junction, so that each can announce its turn, and for each change of lane.
 void AddArrows(Object& level, const Course& course) {
     constexpr float lead = 24, tail = 12;
-    float markedTo = markers::bayLength / 2;
+    // The bus must not set the first off where it starts.
+    float markedTo = markers::bayLength;
     for (const Stretch& stretch : course.stretches) {
         const bool isStop = stretch.feature == FindFeature("pickup");
+        // A turn announced as the bus pulls away would be lost under the call to board.
+        if (isStop) markedTo = stretch.to;
         if (stretch.kind == Stretch::Kind::Straight || isStop) continue;
         const float from = std::max(markedTo, stretch.from - lead);
         markedTo = std::min(stretch.to + tail, course.path.Length());

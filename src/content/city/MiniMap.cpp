@@ -25,6 +25,7 @@ constexpr Color landColor = Color::Hex(0x1f3b52);
 constexpr Color blockColor = Color::Hex(0x2d4c7c);
 constexpr Color parkColor = Color::Hex(0x2f8a5b);
 constexpr Color seaColor = Color::Hex(0x2a83c4);
+constexpr Color beachColor = Color::Hex(0x8f8a6e);
 constexpr Color roadColor = Color::Hex(0x8ea4cc);
 constexpr float roadWidth = 15;
 
@@ -56,6 +57,7 @@ void DrawGrid(MeshBuilder& mesh, const CityPlan& plan) {
     constexpr float seaSize = 2000;
     const Vec3 middle{grid::extent.x / 2, 0, grid::extent.y / 2};
     mesh.Panel(On(Sheet::Ground, {middle.x, 0, shoreline - seaSize / 2}), Vec2(seaSize), axis::up, seaColor);
+    mesh.Panel(On(Sheet::Ground, {middle.x, 0, shoreline / 2}), {seaSize, -shoreline}, axis::up, beachColor);
     mesh.Panel(On(Sheet::Ground, middle), grid::extent, axis::up, blockColor);
     mesh.Panel(On(Sheet::Blocks, grid::BlockAt(plan.park).position), Vec2(grid::spacing), axis::up, parkColor);
     for (int column = 0; column < grid::columns; ++column) {
@@ -112,9 +114,12 @@ void AddDisplay(Object& parent, Object& slot) {
 }
 
 void DrawCity(Object& level, const CityPlan& plan, const CityLevelRecord& record) {
+    constexpr float beyondEnds = 36, step = 8;
     MeshBuilder mesh;
     DrawGrid(mesh, plan);
-    DrawLine(mesh, Sheet::Roads, record.course.path.Points(0, 8), roadWidth, roadColor);
+    const Path& course = record.course.path;
+    const Path road = course.Slice(-beyondEnds, course.Length() + beyondEnds);
+    DrawLine(mesh, Sheet::Roads, road.Points(0, step), roadWidth, roadColor);
     for (const Route::Leg& leg : level.Get<Route>()->legs) DrawLine(mesh, Sheet::Route, Outline(leg), 6, theme::gold);
     Show(level.AddChild("Map"), mesh.Build());
 
