@@ -124,7 +124,11 @@ bool AdsManager_Bigo::IsLowAvailableMemory(int threshold) const {
 }
 
 void AdsManager_Bigo::ShowInterstitial(float afterAdTimeScale, AfterAd actionAfterAd) {
-    interstitial.Show(std::move(actionAfterAd), [afterAdTimeScale] { Time::SetScale(afterAdTimeScale); });
+    interstitial.Show(std::move(actionAfterAd), [afterAdTimeScale] {
+        Time::SetScale(afterAdTimeScale);
+        // If the player was away during the announcement, the first manager is about to restore what it saved then.
+        AdsManager_AdmobMediation::Instance()->lastTimeScale = afterAdTimeScale;
+    });
 }
 
 void AdsManager_Bigo::GetReward() {

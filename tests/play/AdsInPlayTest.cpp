@@ -1,0 +1,164 @@
+#include "game/level/GameManager.h"
+#include "game/level/WinPanel.h"
+#include "play/AdPlayTest.h"
+#include "play/LevelSteps.h"
+
+namespace kerbside {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+using AdsInTheMenu = AdPlayTest;
+
+TEST_F(AdsInTheMenu, TheBootShowsItsAppOpenAdOnlyWhileTheRemoteSwitchIsOn) {
+    for (const bool isOn : {true, false}) {
+        SetRemoteValues(fmt::format(R"("AppOpen": "{}")", isOn));
+        Launch([&](Player& player) {
+            player.WaitFor([&] {
+                if (player.CanTap("DismissPrompt")) player.Tap("DismissPrompt");
+                return player.CanTap("CloseAd") || MainMenu::instance;
+            });
+            ASSERT_EQ(player.Sees("App open"), isOn);
+            if (!isOn) return;
+            player.Wait(20s);
+            EXPECT_EQ(Scenes::ActiveName(), "Splash");
+            player.Tap("CloseAd");
+            player.Wait(2s);
+            ExpectGameIsFree(player, "Play", 1);
+        });
+    }
+}
+
+TEST_F(AdsInTheMenu, VideosUnlockABusAndAModeButNotWhenLeftEarly) {
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Play", "NextBus"});
+        player.WatchVideo("BusVideo", false);
+        EXPECT_FALSE(Preferences::Has("Bus1"));
+        player.WatchVideo("BusVideo");
+        EXPECT_EQ(Preferences::GetInt("Bus1"), 1);
+
+        TapThrough(player, {"Select", "trafficMode"});
+        player.WatchVideo("UnlockModeVideo", false);
+        EXPECT_FALSE(InfoOf(Modes::traffic).IsOpen());
+        player.WatchVideo("UnlockModeVideo");
+        TapThrough(player, {"trafficMode"});
+        ExpectGameIsFree(player, "Level1", 1);
+    });
+    EXPECT_THAT(EventNames(), IsSupersetOf({"bus2video", "unlock_traffic_mode"}));
+}
+
+TEST_F(AdsInTheMenu, AVideoRemovesTheSmallBannerForTheRestOfTheRun) {
+    LaunchToMenu({}, [](Player& player) {
+        player.Wait(preloadTime);
+        AdsManager::Instance()->BannerBG_CloseButtonClick();
+        player.WatchVideo("RemoveBanner");
+        EXPECT_FALSE(player.Sees("Test Ad"));
+        player.Tap("Settings");
+        player.Wait(1s);
+        EXPECT_TRUE(player.Sees("Test Ad")) << "the large banner stays";
+        player.Back();
+        player.Wait(1s);
+        EXPECT_FALSE(player.Sees("Test Ad"));
+        ExpectGameIsFree(player, "Play", 1);
+    });
+    EXPECT_THAT(EventNames(), IsSupersetOf({"SmallBannerBGCrossBtnClick", "SmallB_RewardedAdClick",
+                                            "SmallB_RewardedAdShow", "SmallB_RewardedAdComplete"}));
+}
+
+TEST_F(AdsInTheMenu, WithoutAVideoTheOfferSaysSoWithTheLargeBannerOutOfTheWay) {
+    SetRemoteValues(R"("isRewardedLoad": "False", "isRewardedInterstitialLoad": "False")");
+    folder.Write("settings.json", R"({"secondNetwork": {"noFill": true}})");
+    LaunchToMenu({}, [](Player& player) {
+        player.Tap("Settings");
+        AdsManager::Instance()->BannerBG_CloseButtonClick();
+        player.Tap("RemoveBanner");
+        EXPECT_FALSE(player.Sees("Test Ad"));
+        TapThrough(player, {"NoVideoOk", "KeepBanner"});
+        EXPECT_TRUE(player.Sees("Test Ad"));
+    });
+    EXPECT_THAT(EventNames(), Not(Contains("LargeB_RewardedAdShow")));
+}
+
+/// The parameter is the name of the network that serves.
+class AdsInALevel : public AdPlayTest, public testing::WithParamInterface<std::string> {
+protected:
+    AdsInALevel() {
+        if (GetParam() == "Second") EmptyTheFirstNetwork();
+    }
+
+    static void CloseInterstitial(Player& player) {
+        player.UntilControl("CloseAd");
+        EXPECT_TRUE(player.Sees(GetParam() + " network · Interstitial"));
+        player.Tap("CloseAd");
+        player.Wait(2s);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Network, AdsInALevel, testing::Values("First", "Second"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels) {
+    SetRemoteValues(R"("Paused_InterAd": "True")");
+    LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        player.Tap("Pause");
+        CloseInterstitial(player);
+        ExpectGameIsFree(player, "Resume", 0);
+        player.Tap("Resume");
+        ExpectGameIsFree(player, "Gas", 1);
+
+        CrashUntilFailed(player);
+        player.Tap("NoThanks");
+        CloseInterstitial(player);
+        ExpectGameIsFree(player, "Retry", 0);
+    });
+}
+
+TEST_P(AdsInALevel, AVideoDoublesTheCoinsOfALevelThatStaysFrozen) {
+    LaunchToLevel(Modes::easy, 1, [](Player& player) {
+        GameManager::instance->LevelComplete();
+        CloseInterstitial(player);
+        ExpectGameIsFree(player, "Next", 0);
+
+        const int cash = Preferences::GetInt("cash");
+        player.WatchVideo("DoubleReward", false);
+        EXPECT_EQ(Preferences::GetInt("cash"), cash);
+        player.WatchVideo("DoubleReward");
+        EXPECT_EQ(Preferences::GetInt("cash"), cash + WinPanel::instance->totalreward);
+        ExpectGameIsFree(player, "Next", 0);
+    });
+    EXPECT_THAT(EventNames(), Contains("lvl1_2x").Times(1));
+}
+
+TEST_P(AdsInALevel, VideosReviveTheBusAndSkipTheLevel) {
+    LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        CrashUntilFailed(player);
+        player.WatchVideo("ExtraChance", false);
+        EXPECT_FALSE(player.CanTap("Gas"));
+        player.WatchVideo("ExtraChance");
+        ExpectGameIsFree(player, "Gas", 1);
+
+        player.Tap("Pause");
+        player.WatchVideo("PauseSkip");
+        CloseAdsUntil(player, "Gas");
+        EXPECT_TRUE(player.Sees("LEVEL: 2"));
+        EXPECT_EQ(Preferences::GetInt("level1"), 1);
+        ExpectGameIsFree(player, "Gas", 1);
+    });
+}
+
+TEST_P(AdsInALevel, AVideoUnlocksASong) {
+    LaunchToLevel(Modes::easy, 1, [](Player& player) {
+        player.Tap("Radio");
+        player.Wait(1s);
+        TapThrough(player, {"NextSong", "NextSong"});
+        player.WatchVideo("UnlockSong");
+        EXPECT_EQ(Preferences::GetInt("MusicUnlock2"), 1);
+        EXPECT_TRUE(player.Sees("SONG NUMBER: 3"));
+        ExpectGameIsFree(player, "Gas", 1);
+    });
+}
+
+}  // namespace
+}  // namespace kerbside
