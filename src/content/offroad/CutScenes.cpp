@@ -94,7 +94,7 @@ void DustCloud(Object& object) {
 
 void MonkeyTree(Sketch& sketch, Vec3 perch) {
     sketch.mesh.Cone({0, -1, 0}, {0, 8, 0}, 0.9f, 0.5f, palette::bark, 6);
-    sketch.mesh.Cone({0, perch.y - 1, 0}, perch + Vec3(1, -0.15f, 0), 0.35f, 0.16f, palette::bark, 5);
+    sketch.mesh.Cone({0, perch.y - 1, 0}, perch + Vec3(1, 0.15f, 0), 0.35f, 0.16f, palette::bark, 5);
     for (const Vec3 crown : {Vec3(0, 10, 0), Vec3(-3, 8.5f, 1), Vec3(1.5f, 9, -2.5f)}) {
         sketch.mesh.Lump(crown, {3.4f, 2.3f, 3.4f}, sketch.random.Pick(palette::leaves), sketch.Seed());
     }
@@ -133,7 +133,7 @@ void BuildWolf(TrailSite& site, const Path& road) {
         sketch.mesh.Cone({0, -0.5f, 0}, {0, rockHeight, 0}, 3.4f, 1.8f, site.biome.strata[0], 6);
         sketch.Solid(Vec3(0), {4, rockHeight, 4});
     });
-    site.PutCrag(Moved(rock, {3, 0, 2}), Vec3(1.7f));
+    for (const Vec3 side : {Vec3(2.6f, 0, 1.5f), Vec3(-2.4f, 0, 0.8f), Vec3(0.6f, 0, -2.4f)}) site.PutCrag(Moved(rock, side), {1.7f, 1.3f, 1.6f});
     Object& wolf = AddBeast(site, Turned(Moved(rock, {0, rockHeight - 0.05f, 0}), -100), Species::wolf);
     for (const Vec3 place : {Vec3(1.5f, 0, -5), Vec3(-3, 0, 5)}) AddBeast(site, Turned(Moved(rock, place), -130), Species::wolf);
 

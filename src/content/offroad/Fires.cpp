@@ -14,7 +14,7 @@ namespace {
 /// Flames of about that height.
 void AddFlames(Object& parent, Vec3 position, float size, int count) {
     auto& flames = parent.AddChild("Flames", position).Add<ParticleSystem>();
-    flames.colors = {palette::orange, palette::yellow, palette::red, palette::orange};
+    flames.colors = {palette::orange.WithAlpha(0.7f), Color{1, 0.25f, 0.03f, 0.7f}};
     flames.glows = true;
     flames.count = count;
     flames.lifetime = 0.8s;

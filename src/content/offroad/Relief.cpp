@@ -87,7 +87,7 @@ float Relief::Rise(Vec3 point, float fromTrack, float bank) const {
     const float knolls = (Noise(point, 46) - 0.45f) * 13 + (Noise(point, 15) - 0.5f) * 3.5f;
     const float ridges = 1 - std::abs(2 * Noise(point, 150) - 1);
     const float peaks = 0.1f + 0.62f * ridges * Noise(point, 110) + 0.28f * Noise(point, 52);
-    const float rock = bank * Between(levelWidth - 2, 36, fromTrack) + biome.mountains * peaks * Between(55, 190, fromTrack);
+    const float rock = bank * Between(levelWidth - 2, 36, fromTrack) + biome.mountains * peaks * Between(45, 160, fromTrack);
     return biome.hasMesas ? Lerp(rock, Terraced(rock), 0.85f) + 0.5f * knolls * Between(levelWidth, 45, fromTrack)
                           : rock + knolls * Between(levelWidth, 45, fromTrack);
 }

@@ -20,9 +20,9 @@ struct Strip {
 };
 
 /// Two ruts between verges, whose skirts go down into the land.
-const std::array<Strip, 10> section{{{{-12, -2.2f}, 0, 0}, {{-vergeWidth, 0}, 0, 0}, {{-halfWidth, 0}, 1, 0.45f},
+const std::array<Strip, 10> section{{{{-13, -1.1f}, 0, 0}, {{-vergeWidth, 0}, 0, 0}, {{-halfWidth, 0}, 1, 0.45f},
     {{-1.65f, 0}, 0.9f, 0.14f}, {{-0.7f, 0}, 1.03f, 0.14f}, {{0.7f, 0}, 0.9f, 0.14f}, {{1.65f, 0}, 1, 0.14f},
-    {{halfWidth, 0}, 0, 0.45f}, {{vergeWidth, 0}, 0, 0}, {{12, -2.2f}, 0, 0}}};
+    {{halfWidth, 0}, 0, 0.45f}, {{vergeWidth, 0}, 0, 0}, {{13, -1.1f}, 0, 0}}};
 
 void LayStretch(TrailSite& site, float from, float to) {
     const Path& path = site.record.path;
@@ -44,6 +44,15 @@ void LayStretch(TrailSite& site, float from, float to) {
     }
 }
 
+void PutLantern(TrailSite& site, float distance, float side) {
+    const Path& path = site.record.path;
+    site.scenery.Place(path.At(distance, side * (halfWidth + 1)), models::LanternPost);
+    // Its pool of light is tilted to lie on the slope.
+    const Vec3 pool = path.At(distance, side * halfWidth / 2).position;
+    const Quat slope = LookRotation(path.At(distance + 1).position - path.At(distance - 1).position);
+    site.scenery.MeshAt(pool, Scenery::Layer::Light).At(Pose{pool, slope} * Pose{-pool}, [&] { site.scenery.AddLightPool(pool, 6); });
+}
+
 /// Chevrons on the outside of tight bends, and lanterns all along by night.
 void MarkTheWay(TrailSite& site) {
     constexpr float step = 16, tightRadius = 36;
@@ -52,9 +61,7 @@ void MarkTheWay(TrailSite& site) {
     for (float distance = step; distance < path.Length(); distance += step, side = -side) {
         const TrailRecord::Stretch* stretch = site.record.StretchAt(distance);
         if (stretch && (stretch->feature->span > 0 || stretch->feature->lane != 0)) continue;
-        if (site.record.night) {
-            site.scenery.Place(path.At(distance, side * (halfWidth + 1)), models::LanternPost);
-        }
+        if (site.record.night) PutLantern(site, distance, side);
         const float curvature = path.CurvatureAt(distance);
         if (std::abs(curvature) * tightRadius < 1) continue;
         const bool turnsRight = curvature > 0;

@@ -133,7 +133,7 @@ void BuildWaterfall(TrailSite& site, const Path& road) {
         const auto cliff = [&](Vec3 center, Vec3 radii) {
             sketch.Put(center, 0, [&](Sketch& part) { models::Crag(part, radii, part.random.Pick(site.biome.strata)); });
         };
-        sketch.mesh.Block({0, -2, -9}, {8, height + 1.4f, 11}, site.biome.strata[2].Shaded(0.8f));
+        sketch.mesh.Block({0, -2, -9}, {7, height, 11}, site.biome.strata[2]);
         cliff({0, 5, -15}, {9, 9, 7});
         for (const float side : {-1.0f, 1.0f}) {
             cliff({side * 6.8f, 3, -7}, {4.6f, 10, 6.5f});

@@ -64,8 +64,8 @@ OffRoadClassicManager& AddManager(Object& parent) {
 
 void FillLevel(Object& level, const TrailRecord& record, OffRoadClassicManager& manager) {
     // The fog has to be whole before the camera's far plane, which is nearest on a low-end device.
-    const float sight = record.sight.value_or(DevicePerformanceManager::IsLowEnd() ? 245 : 320);
-    skies::Apply(record.sunset ? skies::Sunset() : Biome::Of(record.land).sky, sight / 6, sight);
+    const float sight = record.sight.value_or(DevicePerformanceManager::IsLowEnd() ? 245 : 345);
+    skies::Apply(record.sunset ? skies::Sunset() : Biome::Of(record.land).sky, sight / 4, sight);
     if (RemoteBool(RemoteKey::Bus_Repair)) ReadyForDents(playerBus::Get());
     BuildTrail(level, record, manager);
 }
