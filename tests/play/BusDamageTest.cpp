@@ -39,7 +39,7 @@ void Ram(Player& player) {
     player.Wait(6s);
     player.Release("Gas");
     wall.DestroyNow();
-    player.Wait(0.1s);
+    player.Wait(1s);
 }
 
 void Wreck(Player& player) {
