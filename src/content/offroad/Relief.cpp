@@ -15,10 +15,20 @@ constexpr float trackLift = 0.3f, levelWidth = 10;
 constexpr float clearingDrop = 0.06f, waterDepth = 1.6f, shoreHeight = 0.5f;
 /// The distance over which a landform gives way to the land around it.
 constexpr float landformBlend = 17;
+/// No landform changes anything further from the track.
+constexpr float landformReach = 85;
 constexpr float mesaStep = 13;
 
-float Between(float from, float to, float value) {
-    return glm::smoothstep(from, to, value);
+/// Eases from 0 to 1 as the value goes from one bound to the other.
+constexpr float Between(float from, float to, float value) {
+    const float share = Clamp01((value - from) / (to - from));
+    return share * share * (3 - 2 * share);
+}
+
+/// From 0 to 1, and unrelated to its neighbours'.
+constexpr float Hash(int column, int row, std::uint32_t seed) {
+    const std::uint32_t mixed = column * 374761393u + row * 668265263u + seed;
+    return static_cast<float>((mixed ^ mixed >> 13) * 1274126177u >> 16) / 0xffff;
 }
 
 /// Leaves heights near 0 as they are, and makes cliffs and flats of the rest.
@@ -45,42 +55,50 @@ Vec2 Relief::BanksAt(float distance) const {
 }
 
 float Relief::Noise(Vec3 point, float size) const {
-    const Vec2 place = Vec2(point.x, point.z) / size, cell = glm::floor(place);
-    const auto corner = [&](int x, int z) {
-        std::uint32_t hash = (static_cast<int>(cell.x) + x) * 374761393u + (static_cast<int>(cell.y) + z) * 668265263u +
-                             record.number * 2246822519u + static_cast<std::uint32_t>(size) * 3266489917u;
-        hash = (hash ^ hash >> 13) * 1274126177u;
-        return static_cast<float>(hash >> 16) / 0xffff;
-    };
-    const Vec2 share = glm::smoothstep(Vec2(0), Vec2(1), place - cell);
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), share.x), Lerp(corner(0, 1), corner(1, 1), share.x), share.y);
+    const std::uint32_t seed = record.number * 2246822519u + static_cast<std::uint32_t>(size) * 3266489917u;
+    const float x = point.x / size, z = point.z / size;
+    const int column = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(z));
+    const float across = Between(0, 1, x - column), along = Between(0, 1, z - row);
+    return Lerp(Lerp(Hash(column, row, seed), Hash(column + 1, row, seed), across),
+                Lerp(Hash(column, row + 1, seed), Hash(column + 1, row + 1, seed), across), along);
 }
 
 const Relief::Sample& Relief::NearestSample(Vec3 point) const {
-    const Sample* nearest = &samples.front();
+    // Each pass looks more closely around the best of the one before.
+    const int count = static_cast<int>(samples.size());
+    int nearest = 0, reach = count;
     float least = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < samples.size();) {
-        const float distance = FlatDistance(point, samples[i].pose.position);
-        if (distance < least) std::tie(least, nearest) = std::pair(distance, &samples[i]);
-        // No sample can be nearer until the track has had the length to make up the difference.
-        i += 1 + static_cast<std::size_t>((distance - least) / sampleStep);
+    for (const int stride : {9, 3, 1}) {
+        const int last = std::min(nearest + reach, count - 1);
+        for (int i = std::max(nearest - reach, 0); i <= last; i += stride) {
+            const Vec3& place = samples[i].pose.position;
+            const float x = point.x - place.x, z = point.z - place.z, square = x * x + z * z;
+            if (square >= least) continue;
+            least = square;
+            nearest = i;
+        }
+        reach = stride;
     }
-    return *nearest;
+    return samples[nearest];
 }
 
-Vec2 Relief::Surroundings(Vec3 point) const {
-    constexpr std::size_t stride = 4;
-    Vec2 sum{0};
-    float weights = 0;
+Vec2 Relief::Surroundings(Vec3 point, float fromTrack) const {
+    // From further away, fewer samples give the same blend.
+    const std::size_t stride = fromTrack < 40 ? 4 : fromTrack < 100 ? 10 : 24;
+    const float tooFar = 2.5f * fromTrack + 20;
+    float height = 0, bank = 0, weights = 0;
     for (std::size_t i = 0; i < samples.size(); i += stride) {
         const Sample& sample = samples[i];
-        const Vec3 away = (point - sample.pose.position) * Vec3(1, 0, 1);
-        const float square = glm::dot(away, away) + 1, weight = 1 / (square * square * square);
-        const float rightness = 0.5f + glm::dot(away, sample.right) / std::sqrt(square);
-        sum += weight * Vec2(sample.pose.position.y, Lerp(sample.banks.x, sample.banks.y, rightness));
+        const float x = point.x - sample.pose.position.x, z = point.z - sample.pose.position.z;
+        const float square = x * x + z * z + 1;
+        if (square > tooFar * tooFar) continue;
+        const float weight = 1 / (square * square * square);
+        const float rightness = 0.5f + (x * sample.right.x + z * sample.right.z) / std::sqrt(square);
+        height += weight * sample.pose.position.y;
+        bank += weight * Lerp(sample.banks.x, sample.banks.y, rightness);
         weights += weight;
     }
-    return sum / weights;
+    return Vec2(height, bank) / weights;
 }
 
 float Relief::Rise(Vec3 point, float fromTrack, float bank) const {
@@ -109,9 +127,9 @@ Relief::Spot Relief::At(Vec3 point) const {
     const float fromTrack = FlatDistance(point, nearest.pose.position);
     const float bed = record.path.At(nearest.distance + std::clamp(local.z, -sampleStep, sampleStep)).position.y - trackLift;
 
-    const Vec2 around = Surroundings(point);
+    const Vec2 around = Surroundings(point, fromTrack);
     const float natural = Lerp(bed, around.x, Between(levelWidth, 30, fromTrack)) + Rise(point, fromTrack, around.y);
-    float height = WithLandforms(point, natural);
+    float height = fromTrack < landformReach ? WithLandforms(point, natural) : natural;
     const float beside = Between(levelWidth - 2, 16, fromTrack);
     const float highest = bed + trackLift - clearingDrop;
     if (height > highest || !nearest.isSpanned) height = Lerp(std::clamp(height, bed, highest), height, beside);

@@ -44,7 +44,7 @@ private:
     Vec2 BanksAt(float distance) const;
     const Sample& NearestSample(Vec3 point) const;
     /// The height of the track (x) and of its bank (y), blended from all parts of it by their nearness.
-    Vec2 Surroundings(Vec3 point) const;
+    Vec2 Surroundings(Vec3 point, float fromTrack) const;
     float Rise(Vec3 point, float fromTrack, float bank) const;
     float WithLandforms(Vec3 point, float height) const;
 

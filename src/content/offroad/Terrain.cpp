@@ -9,7 +9,7 @@ namespace {
 
 constexpr float cellSize = 7;
 /// From the track; the mountains hide what would lie behind them.
-constexpr float reach = 260;
+constexpr float reach = 220;
 /// Away from the track the nodes leave their grid by up to this much, so that it does not show.
 constexpr float mostJitter = 2.2f;
 /// The upward share of the normal below which nothing covers the rock.
@@ -30,7 +30,12 @@ Terrain::Terrain(const TrailRecord& record) : relief(record), biome(Biome::Of(re
     nodes.reserve(size.x * size.y);
     for (int index = 0; index < size.x * size.y; ++index) {
         Vec3 position{origin.x + index % size.x * cellSize, 0, origin.y + index / size.x * cellSize};
-        const float jitter = mostJitter * InverseLerp(14, 26, relief.DistanceToTrack(position));
+        const float fromTrack = relief.DistanceToTrack(position);
+        if (fromTrack > reach + 2 * cellSize) {
+            nodes.push_back({position, 0, fromTrack});
+            continue;
+        }
+        const float jitter = mostJitter * InverseLerp(14, 26, fromTrack);
         position += Vec3{random.Float(-jitter, jitter), 0, random.Float(-jitter, jitter)};
         const Relief::Spot spot = relief.At(position);
         nodes.push_back({{position.x, spot.height, position.z}, spot.elevation, spot.fromTrack});
@@ -75,11 +80,8 @@ Color Terrain::ColorOf(const Facet& facet, Random& random) const {
     const float altitude = a->elevation / biome.mountains + random.Float(-0.03f, 0.03f);
     constexpr float treeLine = 0.4f, snowLine = 0.52f;
 
-    Color color = TurfAt(middle);
-    if (normal.y < bareSlope || altitude > treeLine) {
-        const int stratum = static_cast<int>(std::floor(middle.y / stratumHeight)) % 3;
-        color = biome.strata[(stratum + 3) % 3];
-    }
+    const int stratum = static_cast<int>(std::floor(middle.y / stratumHeight)) % 3;
+    Color color = normal.y < bareSlope || altitude > treeLine ? biome.strata[(stratum + 3) % 3] : TurfAt(middle);
     if (altitude > snowLine && normal.y > 0.6f) color = biome.summit;
     // A little more light and shade than the sun gives makes every facet count.
     const float sunward = glm::dot(Vec2(normal.x, normal.z), Vec2(biome.sky->sunDirection.x, biome.sky->sunDirection.z));
@@ -99,7 +101,7 @@ void Terrain::AddFence(MeshBuilder& solid, glm::ivec2 cell) const {
 void Terrain::Draw(Scenery& scenery) const {
     for (int index = 0; index < (size.x - 1) * (size.y - 1); ++index) {
         const glm::ivec2 cell(index % (size.x - 1), index / (size.x - 1));
-        if (NodeAt(cell).fromTrack > reach) continue;
+        if (NodeAt(cell).fromTrack > reach - mostJitter) continue;
         MeshBuilder& mesh = scenery.MeshAt(NodeAt(cell).position, Scenery::Layer::Flat);
         for (const Facet& facet : FacetsOf(cell)) {
             const Vec3 a = facet[0]->position, b = facet[1]->position, c = facet[2]->position;

@@ -47,7 +47,7 @@ void VehicleHealth::StartWhole() {
 void VehicleHealth::OnEnable() {
     if (MainMenu::mode != Modes::offroad) return;
     if (VehicleHealthSystem::instance) VehicleHealthSystem::instance->playerVehicleHealth = this;
-    if (vehicleRenderer) originalMaterial = vehicleRenderer->material;
+    if (vehicleRenderer) originalMaterials = vehicleRenderer->material;
     objectsActiveState.clear();
     for (const Ref<Object>& part : objectsToDisableOnCollision) objectsActiveState.push_back(part && part->IsActive());
     currentHealth = maxHealth;
@@ -59,7 +59,7 @@ void VehicleHealth::OnCollisionEnter(const Collision& collision) {
     if (isDestroyed || !IsEnabled() || collision.HasTag("ground") || speed <= harmlessSpeed) return;
     isDamaged = true;
     TakeDamage(std::max(speed, rigidBodyMaxDamage) * healthDamageMultiplier);
-    dents.DamageToMesh(Owner(), collision, rigidBodyMaxDamage);
+    DamageToMesh(collision);
     if (speed < disableComponentsThreshold) return;
     hiding.Stop();
     hiding = Run(HidePartsForAWhile());
@@ -92,8 +92,8 @@ void VehicleHealth::DestroyVehicle() {
 
 void VehicleHealth::RestoreVehicle() {
     isDestroyed = false;
-    dents.RepairMeshes();
-    if (vehicleRenderer && originalMaterial) vehicleRenderer->material = originalMaterial;
+    RepairMeshes();
+    if (vehicleRenderer && originalMaterials) vehicleRenderer->material = originalMaterials;
     SetWheelsAndPartsOn(true);
     RestoreDisabledObjects();
     FullHeal();

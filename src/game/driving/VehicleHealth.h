@@ -51,6 +51,10 @@ public:
     void RecoverHealth(float amount);
     void FullHeal() { RecoverHealth(maxHealth); }
 
+    void DamageToMesh(const Collision& collision) { dents.DamageToMesh(Owner(), collision, rigidBodyMaxDamage); }
+    void LoadOriginalMeshData() { dents.LoadOriginalMeshData(); }
+    void RepairMeshes() { dents.RepairMeshes(); }
+
     void DestroyVehicle();
     void RestoreVehicle();
     void RestoreDisabledObjects();
@@ -68,7 +72,7 @@ private:
     void SetWheelsAndPartsOn(bool on);
     Routine HidePartsForAWhile();
 
-    MaterialPtr originalMaterial;
+    MaterialPtr originalMaterials;
     std::vector<bool> objectsActiveState;
     RoutineHandle hiding;
 };

@@ -23,10 +23,10 @@ void TwentyNinthLevel::OnDisable() {
 }
 
 Routine TwentyNinthLevel::DriveToTarget() {
-    const Ref<Object> bus = playerBus::Get();
-    while (glm::distance(bus->Position(), target->Position()) > arrivalDistance) {
-        bus->LookAt(target->Position());
-        bus->SetPosition(bus->Position() + bus->Forward() * speed * Time::Delta());
+    const Ref<Object> busTransform = playerBus::Get();
+    while (glm::distance(busTransform->Position(), target->Position()) > arrivalDistance) {
+        busTransform->LookAt(target->Position());
+        busTransform->SetPosition(busTransform->Position() + busTransform->Forward() * speed * Time::Delta());
         co_await NextFrame();
     }
     dustObj->Destroy();
