@@ -72,7 +72,8 @@ using OffRoad = PlayTest;
 
 TEST_F(OffRoad, StormsAndFullSceneryAreForHighEndDevices) {
     const std::pair<int, Ref<Object> OffRoadClassicManager::*> storms[]{{3, &OffRoadClassicManager::Storm},
-        {26, &OffRoadClassicManager::snowStorm}, {28, &OffRoadClassicManager::sandStorm}};
+                                                                        {26, &OffRoadClassicManager::snowStorm},
+                                                                        {28, &OffRoadClassicManager::sandStorm}};
     // Draws with repetition leave 1 / e^share of the trees.
     for (const auto& [tier, treesLeft] : {std::pair{Tier::high, 1.0}, {Tier::mid, 0.61}, {Tier::low, 0.45}}) {
         options.tier = tier;
@@ -92,7 +93,8 @@ TEST_F(OffRoad, StormsAndFullSceneryAreForHighEndDevices) {
 }
 
 TEST_F(OffRoad, ACutSceneHandsTheBusBackWhetherItIsWatchedOrSkipped) {
-    for (const auto& [level, skips] : {std::pair{7, false}, {11, false}, {22, false}, {29, false}, {29, true}, {19, true}}) {
+    for (const auto& [level, skips] :
+         {std::pair{7, false}, {11, false}, {22, false}, {29, false}, {29, true}, {19, true}}) {
         SCOPED_TRACE(level);
         Launch([&](Player& player) {
             StartLevel(player, Modes::offroad, level);

@@ -9,7 +9,8 @@ namespace {
 using Tier = PlayerOptions::Tier;
 
 /// The level of each mode with the most to draw.
-constexpr BenchedLevel heaviestLevels[] = {{Modes::easy, 40}, {Modes::hard, 35}, {Modes::traffic, 29}, {Modes::offroad, 23}};
+constexpr BenchedLevel heaviestLevels[] = {
+    {Modes::easy, 40}, {Modes::hard, 35}, {Modes::traffic, 29}, {Modes::offroad, 23}};
 
 /// `measure` plays once and fills in the counters.
 void Register(const std::string& name, const std::function<void(benchmark::UserCounters&)>& measure) {

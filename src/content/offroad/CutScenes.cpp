@@ -111,14 +111,16 @@ void BuildFlyOver(TrailSite& site, const Path& road) {
     const Vec3 sight = record.path.At(next.Middle()) * Vec3(-12, 3, 9);
     const auto shot = [&path = record.path, from = own->from - 14, to = next.Middle() - 22, sight](float t) {
         const float distance = Lerp(from, to, t);
-        return Shot{path.At(distance, 3).position + axis::up * Lerp(8, 5, t), Lerp(path.At(distance + 35).position, sight, 1.4f * t)};
+        return Shot{path.At(distance, 3).position + axis::up * Lerp(8, 5, t),
+                    Lerp(path.At(distance + 35).position, sight, 1.4f * t)};
     };
     site.preview = &AddCutScene(site, Middle(road), 7s, shot).clip;
 }
 
 void BuildBlizzard(TrailSite& site, const Path& road) {
     const Pose start = Middle(road);
-    const CutScene scene = AddCutScene(site, start, 6s, Dolly(start, {{6, 4, -21}, {0, 3, 0}}, {{-3, 9, -25}, {0, 9, 20}}));
+    const CutScene scene =
+        AddCutScene(site, start, 6s, Dolly(start, {{6, 4, -21}, {0, 3, 0}}, {{-3, 9, -25}, {0, 9, 20}}));
     auto& script = site.level.AddChild("Blizzard").Add<SeventhLevelOffRoad>();
     scene.clip.Call(1.5s, [&script, &gale = AddSound(script.Owner(), "wind", 0, false)] {
         script.Spawn();
@@ -133,9 +135,11 @@ void BuildWolf(TrailSite& site, const Path& road) {
         sketch.mesh.Cone({0, -0.5f, 0}, {0, rockHeight, 0}, 3.4f, 1.8f, site.biome.strata[0], 6);
         sketch.Solid(Vec3(0), {4, rockHeight, 4});
     });
-    for (const Vec3 side : {Vec3(2.6f, 0, 1.5f), Vec3(-2.4f, 0, 0.8f), Vec3(0.6f, 0, -2.4f)}) site.PutCrag(Moved(rock, side), {1.7f, 1.3f, 1.6f});
+    for (const Vec3 side : {Vec3(2.6f, 0, 1.5f), Vec3(-2.4f, 0, 0.8f), Vec3(0.6f, 0, -2.4f)})
+        site.PutCrag(Moved(rock, side), {1.7f, 1.3f, 1.6f});
     Object& wolf = AddBeast(site, Turned(Moved(rock, {0, rockHeight - 0.05f, 0}), -100), Species::wolf);
-    for (const Vec3 place : {Vec3(1.5f, 0, -5), Vec3(-3, 0, 5)}) AddBeast(site, Turned(Moved(rock, place), -130), Species::wolf);
+    for (const Vec3 place : {Vec3(1.5f, 0, -5), Vec3(-3, 0, 5)})
+        AddBeast(site, Turned(Moved(rock, place), -130), Species::wolf);
 
     auto& script = wolf.Add<EleventhLevelOffroad>();
     script.wolfAnimator = wolf.Get<Animator>();
@@ -153,12 +157,14 @@ void BuildPanther(TrailSite& site, const Path& road) {
     run.SetEnabled(false);
     run.moveSpeed = 0.15f;
     run.target = site.level.AddChild("Panther's Path");
-    for (const Vec3 point : {Vec3(0, 0, 0), Vec3(12, 0, 3), Vec3(26, 0, 9), Vec3(44, 0, 12)}) run.target->AddChild("Point", middle * point);
+    for (const Vec3 point : {Vec3(0, 0, 0), Vec3(12, 0, 3), Vec3(26, 0, 9), Vec3(44, 0, 12)})
+        run.target->AddChild("Point", middle * point);
 
     auto& script = site.level.AddChild("Panther Script").Add<TwentySecondLevel>();
     script.pantherAnimator = panther.Get<Animator>();
     const auto follow = [middle, prey = Ref<Object>(panther)](float t) {
-        return Shot{middle * Lerp(Vec3(-6, 1.6f, -2), Vec3(4, 3, -9), t), (prey ? prey->Position() : middle * Vec3(44, 0, 12)) + axis::up};
+        return Shot{middle * Lerp(Vec3(-6, 1.6f, -2), Vec3(4, 3, -9), t),
+                    (prey ? prey->Position() : middle * Vec3(44, 0, 12)) + axis::up};
     };
     AddCutScene(site, road.At(12), 6s, follow)
         .clip.Call(0.8s, [&growl = AddSound(script.Owner(), "growl", 0, false)] { growl.Play(); })
@@ -187,18 +193,21 @@ void BuildMonkeyTree(TrailSite& site, const Path& road) {
         figure.SetLocalPosition(roof * t + axis::up * (6 * t * (1 - t)));
     });
 
-    const CutScene scene = AddCutScene(site, road.At(24), 6s, Dolly(middle, {{3, 6.5f, -8}, trunk + perch}, {{7.5f, 6, -9}, {0, 3.8f, 0}}));
+    const CutScene scene = AddCutScene(site, road.At(24), 6s,
+                                       Dolly(middle, {{3, 6.5f, -8}, trunk + perch}, {{7.5f, 6, -9}, {0, 3.8f, 0}}));
     scene.clip.Call(5s, [&script] { script.EnableRandomMonkeySounds(); });
     auto& stand = scene.camera.Add<SetBusPosition>();
     stand.monkeyTransform = monkey;
     stand.target = site.level.AddChild("Bus Poses", middle.position, middle.rotation);
     // Every bus stands with the back of its roof, where the driver's camera sees it, under the bough.
-    for (int bus = 0; bus < busCount; ++bus) stand.target->AddChild("Pose", {0, 0, -DesignOf(bus).shape.length.from - 2.2f});
+    for (int bus = 0; bus < busCount; ++bus)
+        stand.target->AddChild("Pose", {0, 0, -DesignOf(bus).shape.length.from - 2.2f});
 }
 
 void BuildDash(TrailSite& site, const Path& road) {
     const Pose start = road.At(16);
-    const CutScene scene = AddCutScene(site, start, 7.5s, Dolly(start, {{9, 2, 14}, {0, 2, -2}}, {{-3, 3, 92}, {0, 2, 62}}));
+    const CutScene scene =
+        AddCutScene(site, start, 7.5s, Dolly(start, {{9, 2, 14}, {0, 2, -2}}, {{-3, 3, 92}, {0, 2, 62}}));
     auto& dash = scene.camera.Add<TwentyNinthLevel>();
     dash.target = site.level.AddChild("Dash Target", road.At(98).position);
     dash.dustTemplate = DustCloud;

@@ -39,8 +39,9 @@ void AddSmoke(Object& parent, Vec3 position, float size) {
 void GroundFire(Object& object) {
     object.name = "Ground Fire";
     auto& fire = object.Add<DestroyFire>();
-    fire.sp = object.Add<MeshRenderer>(MeshBuilder().Disc({0, 0, 0.1f}, 0.6f, axis::forward, palette::orange.WithAlpha(0.6f), 7).Build(),
-                                       materials::Copy(materials::Glow()), false);
+    fire.sp = object.Add<MeshRenderer>(
+        MeshBuilder().Disc({0, 0, 0.1f}, 0.6f, axis::forward, palette::orange.WithAlpha(0.6f), 7).Build(),
+        materials::Copy(materials::Glow()), false);
     AddFlames(object, Vec3(0), 0.9f, 8);
     fire.audio = object.AddChild("Crackle");
     fire.audio->SetActive(false);
@@ -83,7 +84,8 @@ void BuildBlaze(TrailSite& site, const Path& road) {
     });
     site.scenery.AddLightPool(foot.position, 18);
     Object& fire = AddNearby(site, foot.position, 140);
-    for (const Vec3 bough : {Vec3(0, 1, 0), Vec3(1.2f, 4, 1), Vec3(-1.3f, 5, -0.6f), Vec3(0, 6.5f, 0)}) AddFlames(fire, bough, 3, 20);
+    for (const Vec3 bough : {Vec3(0, 1, 0), Vec3(1.2f, 4, 1), Vec3(-1.3f, 5, -0.6f), Vec3(0, 6.5f, 0)})
+        AddFlames(fire, bough, 3, 20);
     AddSmoke(fire, {0, 9, 0}, 4);
 
     auto& embers = fire.AddChild("Embers", {0, 7, 0}).Add<ParticleSystem>();

@@ -45,7 +45,8 @@ void PlantWoods(TrailSite& site) {
     constexpr float spacing = 7.5f, watersideWidth = 13;
     const Relief& relief = site.terrain.relief;
     Random& random = site.scenery.random;
-    const std::vector<MeshPtr> trees = Nursery(site, site.biome.trees), waterside = Nursery(site, site.biome.watersideTrees);
+    const std::vector<MeshPtr> trees = Nursery(site, site.biome.trees),
+                               waterside = Nursery(site, site.biome.watersideTrees);
     const Rect extent = relief.Extent();
     for (float x = extent.min.x - woodWidth; x < extent.max.x + woodWidth; x += spacing) {
         for (float z = extent.min.y - woodWidth; z < extent.max.y + woodWidth; z += spacing) {
@@ -58,7 +59,8 @@ void PlantWoods(TrailSite& site) {
             const float thinning = Lerp(1, 0.2f, InverseLerp(nearestTree, 1.6f * denseWoodWidth, fromTrack));
             if (!random.Chance(isByWater ? 0.35f : site.biome.woodedness * grove * thinning)) continue;
             const Terrain::Ground ground = site.terrain.GroundAt(place);
-            if (IsFertile(site, ground)) PlantTree(site, ground.point, random.Pick(isByWater ? waterside : trees), fromTrack);
+            if (IsFertile(site, ground))
+                PlantTree(site, ground.point, random.Pick(isByWater ? waterside : trees), fromTrack);
         }
     }
 }
@@ -92,7 +94,8 @@ void PlantLand(TrailSite& site) {
     });
 
     Scenery grass(site.record.number, site.scenery.conditions);
-    Strew(site, 0.7f, {halfWidth + 0.4f, 26}, [&](const Pose& pose) { grass.Place(pose, random.Pick(site.biome.tufts), Scenery::Layer::Flat); });
+    Strew(site, 0.7f, {halfWidth + 0.4f, 26},
+          [&](const Pose& pose) { grass.Place(pose, random.Pick(site.biome.tufts), Scenery::Layer::Flat); });
     grass.Finish(*site.manager.Grass);
 }
 

@@ -32,9 +32,12 @@ Template LooseRocks(const Biome& biome) {
         Random random(mostRocks);
         for (int index = 0; index < mostRocks; ++index) {
             const float radius = random.Float(0.8f, 1.25f);
-            Object& rock = rocks.AddChild("Rock", {0, random.Float(0, 3), (index % 2 ? 1 : -1) * ((index + 1) / 2) * 2.8f});
+            Object& rock =
+                rocks.AddChild("Rock", {0, random.Float(0, 3), (index % 2 ? 1 : -1) * ((index + 1) / 2) * 2.8f});
             rock.SetActive(false);
-            rock.Add<MeshRenderer>(MeshBuilder().Lump(Vec3(0), Vec3(radius * 1.1f), random.Pick(biome.strata), index).Build(), materials::Lit());
+            rock.Add<MeshRenderer>(
+                MeshBuilder().Lump(Vec3(0), Vec3(radius * 1.1f), random.Pick(biome.strata), index).Build(),
+                materials::Lit());
             rock.Add<SphereCollider>(radius);
             auto& body = rock.Add<RigidBody>(400.0f);
             body.angularDrag = 0.6f;
@@ -110,7 +113,14 @@ void BuildFallingTree(TrailSite& site, const Path& road) {
     auto& animator = site.AddGate("Axe", road.At(-6), "Animate").Add<Animator>();
     animator.SetEnabled(false);
     animator.AddState("fall", 2.4s)
-        .Turn(tree, {{0, Vec3(0)}, {0.8f, {0, 0, -9}}, {1.4f, {0, 0, -36}}, {1.85f, {0, 0, -87}}, {2.1f, {0, 0, -81}}, {2.4f, {0, 0, -86}}}, Ease::Linear)
+        .Turn(tree,
+              {{0, Vec3(0)},
+               {0.8f, {0, 0, -9}},
+               {1.4f, {0, 0, -36}},
+               {1.85f, {0, 0, -87}},
+               {2.1f, {0, 0, -81}},
+               {2.4f, {0, 0, -86}}},
+              Ease::Linear)
         .Call(1.8s, [&crash] { crash.Play(); });
 }
 

@@ -37,18 +37,22 @@ float Terraced(float height) {
     return mesaStep * (std::floor(steps) + Between(0.3f, 0.7f, glm::fract(steps)));
 }
 
-}
+}  // namespace
 
-Relief::Relief(const TrailRecord& record) : record(record), biome(Biome::Of(record.land)), landforms(record.Landforms()) {
-    for (float distance = -TrailRecord::leadIn; distance <= record.path.Length() + TrailRecord::runOut; distance += sampleStep) {
+Relief::Relief(const TrailRecord& record)
+    : record(record), biome(Biome::Of(record.land)), landforms(record.Landforms()) {
+    for (float distance = -TrailRecord::leadIn; distance <= record.path.Length() + TrailRecord::runOut;
+         distance += sampleStep) {
         const Pose pose = record.path.At(distance);
         const TrailRecord::Stretch* stretch = record.StretchAt(distance);
-        samples.push_back({pose, distance, pose.rotation * axis::right, BanksAt(distance), stretch && stretch->feature->span > 0});
+        samples.push_back(
+            {pose, distance, pose.rotation * axis::right, BanksAt(distance), stretch && stretch->feature->span > 0});
     }
 }
 
 Vec2 Relief::BanksAt(float distance) const {
-    if (const auto* stretch = record.StretchAt(distance); stretch && stretch->feature->banks) return *stretch->feature->banks;
+    if (const auto* stretch = record.StretchAt(distance); stretch && stretch->feature->banks)
+        return *stretch->feature->banks;
     // The track runs along a hillside that leans now one way and now the other.
     const float lean = 2 * Noise({distance, 0, 0}, 130) - 1;
     return Vec2(3 + 13 * lean, 3 - 13 * lean);
@@ -105,7 +109,8 @@ float Relief::Rise(Vec3 point, float fromTrack, float bank) const {
     const float knolls = (Noise(point, 46) - 0.45f) * 13 + (Noise(point, 15) - 0.5f) * 3.5f;
     const float ridges = 1 - std::abs(2 * Noise(point, 150) - 1);
     const float peaks = 0.1f + 0.62f * ridges * Noise(point, 110) + 0.28f * Noise(point, 52);
-    const float rock = bank * Between(levelWidth - 2, 36, fromTrack) + biome.mountains * peaks * Between(45, 160, fromTrack);
+    const float rock =
+        bank * Between(levelWidth - 2, 36, fromTrack) + biome.mountains * peaks * Between(45, 160, fromTrack);
     return biome.hasMesas ? Lerp(rock, Terraced(rock), 0.85f) + 0.5f * knolls * Between(levelWidth, 45, fromTrack)
                           : rock + knolls * Between(levelWidth, 45, fromTrack);
 }
@@ -113,7 +118,9 @@ float Relief::Rise(Vec3 point, float fromTrack, float bank) const {
 float Relief::WithLandforms(Vec3 point, float height) const {
     for (const Landform& landform : landforms) {
         const float beyond = landform.Beyond(point);
-        const float level = landform.from.y + (landform.isWater ? Lerp(-waterDepth, shoreHeight, InverseLerp(-5, 2, beyond)) : -clearingDrop);
+        const float level =
+            landform.from.y +
+            (landform.isWater ? Lerp(-waterDepth, shoreHeight, InverseLerp(-5, 2, beyond)) : -clearingDrop);
         // Water needs a rim all round, however the land falls away.
         const float rim = landform.isWater && height < level ? 10 : 0;
         height = Lerp(level, height, Between(rim, rim + landformBlend, beyond));
@@ -125,7 +132,8 @@ Relief::Spot Relief::At(Vec3 point) const {
     const Sample& nearest = NearestSample(point);
     const Vec3 local = glm::conjugate(nearest.pose.rotation) * (point - nearest.pose.position);
     const float fromTrack = FlatDistance(point, nearest.pose.position);
-    const float bed = record.path.At(nearest.distance + std::clamp(local.z, -sampleStep, sampleStep)).position.y - trackLift;
+    const float bed =
+        record.path.At(nearest.distance + std::clamp(local.z, -sampleStep, sampleStep)).position.y - trackLift;
 
     const Vec2 around = Surroundings(point, fromTrack);
     const float natural = Lerp(bed, around.x, Between(levelWidth, 30, fromTrack)) + Rise(point, fromTrack, around.y);

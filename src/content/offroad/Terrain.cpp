@@ -20,7 +20,7 @@ Vec3 NormalOf(Vec3 a, Vec3 b, Vec3 c) {
     return Normalized(glm::cross(b - a, c - a));
 }
 
-}
+}  // namespace
 
 Terrain::Terrain(const TrailRecord& record) : relief(record), biome(Biome::Of(record.land)) {
     const Rect extent = relief.Extent();
@@ -46,7 +46,8 @@ std::array<Terrain::Facet, 2> Terrain::FacetsOf(glm::ivec2 cell) const {
     const Node *a = &NodeAt(cell), *b = &NodeAt(cell + glm::ivec2(0, 1));
     const Node *c = &NodeAt(cell + 1), *d = &NodeAt(cell + glm::ivec2(1, 0));
     // The fold follows the more level diagonal, which keeps shores and cliff edges from looking like saws.
-    if (std::abs(a->position.y - c->position.y) < std::abs(b->position.y - d->position.y)) return {{{a, b, c}, {a, c, d}}};
+    if (std::abs(a->position.y - c->position.y) < std::abs(b->position.y - d->position.y))
+        return {{{a, b, c}, {a, c, d}}};
     return {{{a, b, d}, {b, c, d}}};
 }
 
@@ -56,7 +57,8 @@ Terrain::Ground Terrain::GroundAt(Vec3 point) const {
         return glm::cross(to->position - from->position, point - from->position).y >= -0.001f;
     };
     for (int neighbour = 0; neighbour < 9; ++neighbour) {
-        const glm::ivec2 cell = glm::clamp(home + glm::ivec2(neighbour % 3, neighbour / 3) - 1, glm::ivec2(0), size - 2);
+        const glm::ivec2 cell =
+            glm::clamp(home + glm::ivec2(neighbour % 3, neighbour / 3) - 1, glm::ivec2(0), size - 2);
         for (const auto& [a, b, c] : FacetsOf(cell)) {
             if (!isRightOf(a, b) || !isRightOf(b, c) || !isRightOf(c, a)) continue;
             const Vec3 normal = NormalOf(a->position, b->position, c->position);
@@ -84,13 +86,15 @@ Color Terrain::ColorOf(const Facet& facet, Random& random) const {
     Color color = normal.y < bareSlope || altitude > treeLine ? biome.strata[(stratum + 3) % 3] : TurfAt(middle);
     if (altitude > snowLine && normal.y > 0.6f) color = biome.summit;
     // A little more light and shade than the sun gives makes every facet count.
-    const float sunward = glm::dot(Vec2(normal.x, normal.z), Vec2(biome.sky->sunDirection.x, biome.sky->sunDirection.z));
+    const float sunward =
+        glm::dot(Vec2(normal.x, normal.z), Vec2(biome.sky->sunDirection.x, biome.sky->sunDirection.z));
     return color.Shaded(0.97f + 0.1f * sunward + random.Float(-0.022f, 0.022f));
 }
 
 void Terrain::AddFence(MeshBuilder& solid, glm::ivec2 cell) const {
     const Vec3 height = axis::up * 40.0f;
-    const std::array<glm::ivec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, outwards{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
+    const std::array<glm::ivec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        outwards{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
     for (int side = 0; side < 4; ++side) {
         if (IsSolid(cell + outwards[side])) continue;
         const Vec3 from = NodeAt(cell + corners[side]).position, to = NodeAt(cell + corners[(side + 1) % 4]).position;

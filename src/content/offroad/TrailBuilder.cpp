@@ -75,7 +75,7 @@ void AddTyreNoise(TrailSite& site, Object& ground) {
     source.group = carSoundsGroup;
 }
 
-}
+}  // namespace
 
 void BuildTrail(Object& level, const TrailRecord& record, OffRoadClassicManager& manager) {
     const Terrain terrain(record);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace kerbside {
 
 class Object;

@@ -51,7 +51,7 @@ void ReadRoute(TrailRecord& record, const std::string& words) {
     if (cutScenes > 1) Fail("a level has room for one cut-scene");
 }
 
-}
+}  // namespace
 
 const TrailRecord::Stretch* TrailRecord::StretchAt(float distance) const {
     const auto found = std::ranges::upper_bound(stretches, distance, {}, &Stretch::to);

@@ -42,7 +42,8 @@ MeshPtr SurfaceOf(const Landform& water, Color color) {
     const Quat along = LookRotation(water.to - water.from);
     const auto vertex = [&](Vec3 point, float alpha) {
         const Vec3 local = glm::conjugate(along) * point / rippleSize;
-        return MeshBuilder::MakeVertex(point, axis::up, Surface(color.Shaded(1.15f).WithAlpha(alpha)).Glossy(0.3f), {local.z, local.x});
+        return MeshBuilder::MakeVertex(point, axis::up, Surface(color.Shaded(1.15f).WithAlpha(alpha)).Glossy(0.3f),
+                                       {local.z, local.x});
     };
     constexpr float opacity = 0.84f;
     std::vector<Vertex> vertices{vertex((water.from + water.to) / 2.0f, opacity)};
@@ -70,7 +71,8 @@ MeshPtr SheetOf(const Pose& foot, float height, Color color) {
             const Vec3 point{side * (2.4f + fallen), height * (1 - fallen * fallen * fallen), 7 * (fallen - 1)};
             vertices.push_back(MeshBuilder::MakeVertex(foot * point, axis::up, foaming, {-1.5f * fallen, side / 2}));
         }
-        if (row > 0) indices.insert(indices.end(), {2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row - 2, 2 * row + 1, 2 * row});
+        if (row > 0)
+            indices.insert(indices.end(), {2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row - 2, 2 * row + 1, 2 * row});
     }
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
@@ -79,7 +81,8 @@ void Trestle(Sketch& sketch, float length) {
     constexpr float plankLength = 1.2f, depth = 8;
     MeshBuilder& mesh = sketch.mesh;
     for (float z = (plankLength - length) / 2; z < length / 2; z += plankLength) {
-        mesh.Block({0, -0.3f, z}, {2 * halfWidth + 0.6f, 0.3f, plankLength - 0.07f}, palette::wood.Shaded(sketch.random.Float(0.85f, 1.05f)));
+        mesh.Block({0, -0.3f, z}, {2 * halfWidth + 0.6f, 0.3f, plankLength - 0.07f},
+                   palette::wood.Shaded(sketch.random.Float(0.85f, 1.05f)));
     }
     mesh.Box({0, -0.55f, 0}, {2 * halfWidth, 0.6f, length}, palette::bark);
     mesh.Mirrored([&] {
@@ -87,13 +90,16 @@ void Trestle(Sketch& sketch, float length) {
         const float x = halfWidth + 0.25f, bay = length / bays;
         for (int post = 0; post < bays; ++post) {
             const Vec3 foot{x, 0, post * bay - length / 2}, apex = foot + Vec3(0, 2.8f, bay / 2);
-            mesh.Beam(foot, apex, 0.3f, palette::roofs[0]).Beam(apex, foot + axis::forward * bay, 0.3f, palette::roofs[0]);
+            mesh.Beam(foot, apex, 0.3f, palette::roofs[0])
+                .Beam(apex, foot + axis::forward * bay, 0.3f, palette::roofs[0]);
             if (post == 0) continue;
             mesh.Beam(apex - axis::forward * bay, apex, 0.34f, sketch.Top(palette::roofs[0]));
-            mesh.Beam(foot, foot + Vec3(1, -depth, 0), 0.55f, palette::bark).Beam(foot - axis::up, {-x, 2 - depth, foot.z}, 0.25f, palette::bark);
+            mesh.Beam(foot, foot + Vec3(1, -depth, 0), 0.55f, palette::bark)
+                .Beam(foot - axis::up, {-x, 2 - depth, foot.z}, 0.25f, palette::bark);
         }
     });
-    for (const float end : {-1.0f, 1.0f}) mesh.Block({0, -depth - 0.05f, end * (length / 2 + 2)}, {15.5f, depth, 5}, palette::rock);
+    for (const float end : {-1.0f, 1.0f})
+        mesh.Block({0, -depth - 0.05f, end * (length / 2 + 2)}, {15.5f, depth, 5}, palette::rock);
 }
 
 }  // namespace
@@ -109,7 +115,8 @@ void BuildBridge(TrailSite& site, const Path& road) {
     const Path deck = road.Slice((road.Length() - span) / 2, (road.Length() + span) / 2);
     site.scenery.Place(Middle(road), [&](Sketch& sketch) { Trestle(sketch, span); });
     site.scenery.SweepDrivable(deck, {{-halfWidth - 0.5f, 0}, {halfWidth + 0.5f, 0}});
-    for (const float side : {-1.0f, 1.0f}) site.scenery.AddWall(deck, side * (halfWidth + 0.1f), side * (halfWidth + 0.5f), 3);
+    for (const float side : {-1.0f, 1.0f})
+        site.scenery.AddWall(deck, side * (halfWidth + 0.1f), side * (halfWidth + 0.5f), 3);
     AddSound(site.level.AddChild("River", Middle(road).position), "water", 55, true);
 }
 
@@ -117,7 +124,8 @@ void BuildFord(TrailSite& site, const Path& road) {
     for (float z = -12; z <= 12; z += 6) {
         for (const float side : {-1.0f, 1.0f}) {
             site.scenery.Place(Middle(road, {side * 5.4f, 0, z}), [](Sketch& sketch) {
-                sketch.mesh.Block(Vec3(0), {0.2f, 1.5f, 0.2f}, palette::white).Block({0, 1.5f, 0}, {0.22f, 0.5f, 0.22f}, palette::red);
+                sketch.mesh.Block(Vec3(0), {0.2f, 1.5f, 0.2f}, palette::white)
+                    .Block({0, 1.5f, 0}, {0.22f, 0.5f, 0.22f}, palette::red);
             });
             site.PutCrag(Middle(road, {side * site.scenery.random.Float(9, 26), 0, z}), {1.5f, 1.5f, 1.3f});
         }
@@ -131,7 +139,8 @@ void BuildWaterfall(TrailSite& site, const Path& road) {
     const Pose foot = Turned(Middle(road, {-22, -1.2f, 11}), 160);
     site.scenery.Place(foot, [&](Sketch& sketch) {
         const auto cliff = [&](Vec3 center, Vec3 radii) {
-            sketch.Put(center, 0, [&](Sketch& part) { models::Crag(part, radii, part.random.Pick(site.biome.strata)); });
+            sketch.Put(center, 0,
+                       [&](Sketch& part) { models::Crag(part, radii, part.random.Pick(site.biome.strata)); });
         };
         sketch.mesh.Block({0, -2, -9}, {7, height, 11}, site.biome.strata[2]);
         cliff({0, 5, -15}, {9, 9, 7});
@@ -143,7 +152,9 @@ void BuildWaterfall(TrailSite& site, const Path& road) {
         sketch.Solid({0, 0, -8}, {22, height, 12});
     });
     site.bare.push_back(Landform{{-6, 0, -7}, {6, 0, -7}, 9}.PlacedAt(foot));
-    AddFlow(site, "Waterfall", SheetOf(foot, height, site.biome.water), 1.1f).Get<MeshRenderer>()->material->doubleSided = true;
+    AddFlow(site, "Waterfall", SheetOf(foot, height, site.biome.water), 1.1f)
+        .Get<MeshRenderer>()
+        ->material->doubleSided = true;
 
     Object& spray = site.level.AddChild("Spray", foot.position, foot.rotation);
     AddSound(spray, "water", 90, true);

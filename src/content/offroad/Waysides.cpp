@@ -38,12 +38,14 @@ void Flagpole(Sketch& sketch) {
 StopLayout LayPlatform(TrailSite& site, const Pose& bay) {
     constexpr int planks = 14;
     const StopLayout layout{.seed = static_cast<std::uint64_t>(site.record.number)};
-    site.scenery.Place(Moved(bay, {layout.kerbDistance + StopLayout::pavementDepth / 2, -0.1f, 0}), [&](Sketch& sketch) {
-        for (int plank = 0; plank < planks; ++plank) {
-            sketch.mesh.Block({0, 0, plank + 0.5f - planks / 2}, {StopLayout::pavementDepth, layout.pavementHeight + 0.1f, 0.96f},
-                              palette::wood.Shaded(sketch.random.Float(0.9f, 1.05f)));
-        }
-    });
+    site.scenery.Place(Moved(bay, {layout.kerbDistance + StopLayout::pavementDepth / 2, -0.1f, 0}),
+                       [&](Sketch& sketch) {
+                           for (int plank = 0; plank < planks; ++plank) {
+                               sketch.mesh.Block({0, 0, plank + 0.5f - planks / 2},
+                                                 {StopLayout::pavementDepth, layout.pavementHeight + 0.1f, 0.96f},
+                                                 palette::wood.Shaded(sketch.random.Float(0.9f, 1.05f)));
+                           }
+                       });
     site.bare.push_back(Landform{{3, 0, -7}, {3, 0, 7}, 3}.PlacedAt(bay));
     site.scenery.AddLightPool(bay.position, 12);
     return layout;
@@ -89,7 +91,8 @@ void BuildTerminus(TrailSite& site, Route& route) {
     } else {
         markers::AddArrows(site.level, approach);
         const StopLayout layout = LayPlatform(site, way.End());
-        finish == dropOff ? AddDropOffStop(site.level, way.End(), layout) : AddPickUpStop(site.level, way.End(), waitingPeople, layout);
+        finish == dropOff ? AddDropOffStop(site.level, way.End(), layout)
+                          : AddPickUpStop(site.level, way.End(), waitingPeople, layout);
     }
 
     CloseTrack(site, Moved(end, {0, 0, TrailRecord::runOut}));
@@ -101,7 +104,8 @@ void BuildTerminus(TrailSite& site, Route& route) {
 
 void BuildCheckpoint(TrailSite& site, const Path& road) {
     site.AddGate("Checkpoint", Middle(road), "checkpoint");
-    for (const float side : {-1.0f, 1.0f}) site.scenery.Place(Turned(Middle(road, {side * 6, 0, 0}), side > 0 ? 0 : 180), Flagpole);
+    for (const float side : {-1.0f, 1.0f})
+        site.scenery.Place(Turned(Middle(road, {side * 6, 0, 0}), side > 0 ? 0 : 180), Flagpole);
     static const TexturePtr marking = Painter::Paint(512, 128, [](Painter& painter) {
         const Rect whole{{0, 0}, painter.Size()};
         painter.Box(whole, palette::orange.WithAlpha(0.8f), 20);
@@ -113,12 +117,13 @@ void BuildCheckpoint(TrailSite& site, const Path& road) {
 
 void BuildCoins(TrailSite& site, const Path& road) {
     static const MeshPtr mesh = MeshBuilder()
-        .Cylinder({0, 0, -0.09f}, {0, 0, 0.09f}, 0.8f, palette::orange, 10)
-        .Cylinder({0, 0, -0.12f}, {0, 0, 0.12f}, 0.62f, palette::yellow, 10)
-        .Build();
+                                    .Cylinder({0, 0, -0.09f}, {0, 0, 0.09f}, 0.8f, palette::orange, 10)
+                                    .Cylinder({0, 0, -0.12f}, {0, 0, 0.12f}, 0.62f, palette::yellow, 10)
+                                    .Build();
     constexpr float spacing = 6;
     for (float distance = spacing / 2; distance < road.Length(); distance += spacing) {
-        Object& coin = site.level.AddChild("Coin", road.At(distance).position + axis::up * 1.4f, Euler(0, 5 * distance, 0));
+        Object& coin =
+            site.level.AddChild("Coin", road.At(distance).position + axis::up * 1.4f, Euler(0, 5 * distance, 0));
         coin.tag = "coins";
         coin.Add<MeshRenderer>(mesh, materials::Unlit());
         coin.Add<SphereCollider>(0.9f).AsTrigger();

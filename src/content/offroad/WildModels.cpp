@@ -16,7 +16,8 @@ void Taper(Sketch& sketch, Vec3 base, float height, Vec2 radii, Color color, int
         return base + Euler(0, 360.0f * side / sides, 0) * Vec3(0, y, radius);
     };
     for (int side = 0; side < sides; ++side) {
-        const Vec3 top = corner(side, radii.y, height), right = corner(side, radii.x, 0), left = corner(side + 1, radii.x, 0);
+        const Vec3 top = corner(side, radii.y, height), right = corner(side, radii.x, 0),
+                   left = corner(side + 1, radii.x, 0);
         sketch.mesh.Triangle(top, right, left, color);
         if (radii.y > 0) sketch.mesh.Triangle(corner(side + 1, radii.y, height), top, left, color);
     }
@@ -33,7 +34,9 @@ void Blades(Sketch& sketch, int count, Vec2 size, float lean, Color color) {
         const Vec3 side = turn * axis::right * (size.x / 2), foot = turn * Vec3(0, -0.1f, 0.08f);
         const Vec3 tip = turn * axis::up * (size.y * sketch.random.Float(0.7f, 1.2f));
         // Shaded like the ground, and seen from both sides.
-        const auto corner = [&](Vec3 place, float shade) { return MeshBuilder::MakeVertex(place, axis::up, color.Shaded(shade)); };
+        const auto corner = [&](Vec3 place, float shade) {
+            return MeshBuilder::MakeVertex(place, axis::up, color.Shaded(shade));
+        };
         sketch.mesh.Add({corner(foot - side, 0.8f), corner(tip, 1.1f), corner(foot + side, 0.8f)}, {0, 1, 2, 2, 1, 0});
     }
 }
@@ -48,7 +51,8 @@ void Fir(Sketch& sketch) {
         const Vec3 base = axis::up * (1.3f + 1.95f * tier);
         const bool isSnowy = sketch.scenery.conditions.snow;
         Taper(sketch, base, height, {radius, 0}, needles.Shaded(1 + 0.1f * tier), 6);
-        if (isSnowy && tier > 0) Taper(sketch, base + axis::up * (height * 0.3f), height * 0.75f, {radius * 0.76f, 0}, palette::snow, 6);
+        if (isSnowy && tier > 0)
+            Taper(sketch, base + axis::up * (height * 0.3f), height * 0.75f, {radius * 0.76f, 0}, palette::snow, 6);
     }
 }
 
@@ -59,14 +63,16 @@ void Oak(Sketch& sketch) {
 
 void Birch(Sketch& sketch) {
     Trunk(sketch, 7, 0.34f, palette::white);
-    sketch.mesh.Lump({0, 5.2f, 0}, {1.9f, 2.9f, 1.9f}, Lerp(palette::yellow, palette::orange, sketch.random.Float(0, 0.9f)), sketch.Seed());
+    sketch.mesh.Lump({0, 5.2f, 0}, {1.9f, 2.9f, 1.9f},
+                     Lerp(palette::yellow, palette::orange, sketch.random.Float(0, 0.9f)), sketch.Seed());
 }
 
 void DeadTree(Sketch& sketch) {
     Trunk(sketch, 6, 0.42f);
     for (int bough = 0; bough < 4; ++bough) {
-        sketch.mesh.At({axis::up * (1.6f + 0.7f * bough), Euler(sketch.random.Float(35, 60), 140.0f * bough, 0)},
-                       [&] { Taper(sketch, Vec3(0), 2.8f - 0.35f * bough, {0.16f, 0}, palette::bark, 3); });
+        sketch.mesh.At({axis::up * (1.6f + 0.7f * bough), Euler(sketch.random.Float(35, 60), 140.0f * bough, 0)}, [&] {
+            Taper(sketch, Vec3(0), 2.8f - 0.35f * bough, {0.16f, 0}, palette::bark, 3);
+        });
     }
 }
 
@@ -91,7 +97,8 @@ void Hoodoo(Sketch& sketch) {
 
 void Shrub(Sketch& sketch) {
     const float size = sketch.random.Float(0.8f, 1.5f);
-    sketch.mesh.Lump({0, size * 0.3f, 0}, {size, size * 0.75f, size}, sketch.Top(sketch.random.Pick(palette::leaves).Shaded(0.9f)), sketch.Seed());
+    sketch.mesh.Lump({0, size * 0.3f, 0}, {size, size * 0.75f, size},
+                     sketch.Top(sketch.random.Pick(palette::leaves).Shaded(0.9f)), sketch.Seed());
 }
 
 void Stump(Sketch& sketch) {
@@ -128,7 +135,8 @@ void Flowers(Sketch& sketch) {
 void Crag(Sketch& sketch, Vec3 radii, Color color) {
     const std::uint64_t shape = sketch.Seed();
     sketch.mesh.Lump(axis::up * (radii.y * 0.25f), radii, color, shape);
-    if (sketch.scenery.conditions.snow) sketch.mesh.Lump(axis::up * (radii.y * 0.8f), radii * Vec3(0.8f, 0.52f, 0.8f), palette::snow, shape);
+    if (sketch.scenery.conditions.snow)
+        sketch.mesh.Lump(axis::up * (radii.y * 0.8f), radii * Vec3(0.8f, 0.52f, 0.8f), palette::snow, shape);
 }
 
 void Tent(Sketch& sketch) {
@@ -154,11 +162,13 @@ void Cabin(Sketch& sketch) {
     constexpr float logHeight = 0.52f, eaves = logs * logHeight;
     for (int log = 0; log < logs; ++log) {
         const float out = log % 2 ? 0 : 0.14f;
-        sketch.mesh.Block(axis::up * (log * logHeight), {7 + out, logHeight, 8 + out}, palette::wood.Shaded(log % 2 ? 0.8f : 0.95f));
+        sketch.mesh.Block(axis::up * (log * logHeight), {7 + out, logHeight, 8 + out},
+                          palette::wood.Shaded(log % 2 ? 0.8f : 0.95f));
     }
     sketch.mesh.Prism({{-3.5f, eaves}, {0, eaves + 2.3f}, {3.5f, eaves}}, -4, 4, palette::wood);
     sketch.mesh.Mirrored([&] {
-        sketch.mesh.Prism({{0, eaves + 2.3f}, {0, eaves + 2.65f}, {4.3f, eaves - 0.2f}, {4.3f, eaves - 0.55f}}, -4.6f, 4.8f, sketch.Top(palette::roofs[0]));
+        sketch.mesh.Prism({{0, eaves + 2.3f}, {0, eaves + 2.65f}, {4.3f, eaves - 0.2f}, {4.3f, eaves - 0.55f}}, -4.6f,
+                          4.8f, sketch.Top(palette::roofs[0]));
         sketch.mesh.Box({2.1f, 1.8f, 0}, {1.2f, 1.1f, 8.3f}, Surface(palette::glass).Glowing());
         sketch.mesh.Box({3.5f, 1.8f, 0}, {0.3f, 1.1f, 2.4f}, Surface(palette::glass).Glowing());
     });

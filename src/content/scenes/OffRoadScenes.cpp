@@ -83,7 +83,7 @@ void BuildScene(const OffRoadScene& scene) {
     manager.Cinematics.resize(rig.levels->ChildCount());
 }
 
-}
+}  // namespace
 
 void RegisterOffRoadScenes() {
     for (const OffRoadScene& scene : offRoadScenes) Scenes::Register(scene.name, [&scene] { BuildScene(scene); });

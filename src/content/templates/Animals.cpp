@@ -29,17 +29,68 @@ Anatomy AnatomyOf(Species species) {
     const Color tawny = Color::Hex(0xc07a3e);
     switch (species) {
         case Species::deer:
-            return {tawny, palette::cream, {0.36f, 0.42f, 0.9f}, 1.15f, 0.11f, {0, 0.75f, 0.4f}, {0, 0.25f, -0.2f}, 0.22f, 0.3f};
+            return {tawny, palette::cream,   {0.36f, 0.42f, 0.9f}, 1.15f,
+                    0.11f, {0, 0.75f, 0.4f}, {0, 0.25f, -0.2f},    0.22f,
+                    0.3f};
         case Species::stag:
-            return {tawny.Shaded(0.8f), palette::cream, {0.44f, 0.5f, 1.05f}, 1.3f, 0.13f, {0, 0.85f, 0.45f}, {0, 0.25f, -0.2f}, 0.26f, 0.3f, false, true};
+            return {tawny.Shaded(0.8f),
+                    palette::cream,
+                    {0.44f, 0.5f, 1.05f},
+                    1.3f,
+                    0.13f,
+                    {0, 0.85f, 0.45f},
+                    {0, 0.25f, -0.2f},
+                    0.26f,
+                    0.3f,
+                    false,
+                    true};
         case Species::camel:
-            return {Color::Hex(0xb9814a), Color::Hex(0xdcb27c), {0.58f, 0.62f, 1.3f}, 1.75f, 0.17f, {0, 1.05f, 0.85f}, {0, -0.8f, -0.2f}, 0.3f, 0.14f, true};
+            return {Color::Hex(0xb9814a),
+                    Color::Hex(0xdcb27c),
+                    {0.58f, 0.62f, 1.3f},
+                    1.75f,
+                    0.17f,
+                    {0, 1.05f, 0.85f},
+                    {0, -0.8f, -0.2f},
+                    0.3f,
+                    0.14f,
+                    true};
         case Species::wolf:
-            return {Color::Hex(0x6d7688), palette::white, {0.36f, 0.42f, 0.95f}, 0.85f, 0.13f, {0, 0.4f, 0.35f}, {0, -0.4f, -0.75f}, 0.28f, 0.3f, false, false, palette::yellow};
+            return {Color::Hex(0x6d7688),
+                    palette::white,
+                    {0.36f, 0.42f, 0.95f},
+                    0.85f,
+                    0.13f,
+                    {0, 0.4f, 0.35f},
+                    {0, -0.4f, -0.75f},
+                    0.28f,
+                    0.3f,
+                    false,
+                    false,
+                    palette::yellow};
         case Species::panther:
-            return {Color::Hex(0x2d2a3d), Color::Hex(0x49455e), {0.36f, 0.38f, 1.15f}, 0.8f, 0.15f, {0, 0.2f, 0.4f}, {0, 0.3f, -1.3f}, 0.29f, 0.16f, false, false, palette::yellow};
+            return {Color::Hex(0x2d2a3d),
+                    Color::Hex(0x49455e),
+                    {0.36f, 0.38f, 1.15f},
+                    0.8f,
+                    0.15f,
+                    {0, 0.2f, 0.4f},
+                    {0, 0.3f, -1.3f},
+                    0.29f,
+                    0.16f,
+                    false,
+                    false,
+                    palette::yellow};
         case Species::bear:
-            return {Color::Hex(0x6b452c), Color::Hex(0xb98f62), {0.72f, 0.75f, 1.25f}, 0.9f, 0.3f, {0, 0.1f, 0.45f}, {0, 0, -0.25f}, 0.44f, 0.2f};
+            return {Color::Hex(0x6b452c),
+                    Color::Hex(0xb98f62),
+                    {0.72f, 0.75f, 1.25f},
+                    0.9f,
+                    0.3f,
+                    {0, 0.1f, 0.45f},
+                    {0, 0, -0.25f},
+                    0.44f,
+                    0.2f};
     }
     Fail("unknown species");
 }
@@ -56,7 +107,8 @@ void DrawTrunk(MeshBuilder& mesh, const Anatomy& beast) {
     const Vec3 rump{0, size.y * 0.4f, -size.z * 0.9f};
     mesh.Cone(rump, rump + beast.tail, 0.12f, 0.06f, beast.tail.y > 0.2f ? beast.pale : beast.coat, 4);
     if (!beast.hasHumps) return;
-    for (const float z : {-0.6f, 0.6f}) mesh.Cone({0, size.y * 0.6f, z}, {0, size.y + 0.6f, z}, 0.52f, 0.2f, beast.coat, 6);
+    for (const float z : {-0.6f, 0.6f})
+        mesh.Cone({0, size.y * 0.6f, z}, {0, size.y + 0.6f, z}, 0.52f, 0.2f, beast.coat, 6);
     mesh.Box({0, size.y * 0.45f, 0}, {size.x * 2.15f, size.y * 1.2f, 0.7f}, palette::red);
 }
 
@@ -96,14 +148,16 @@ struct Skeleton {
 
 void Animate(Animator& animator, const Skeleton& body) {
     constexpr Seconds walkingStride = 1.4s, runningStride = 0.5s;
-    animator.AddLoop("stand", 5s).Turn(*body.head, {{0, Vec3(0)}, {1.5f, {8, 22, 0}}, {3.5f, {14, -16, 0}}, {5, Vec3(0)}});
+    animator.AddLoop("stand", 5s)
+        .Turn(*body.head, {{0, Vec3(0)}, {1.5f, {8, 22, 0}}, {3.5f, {14, -16, 0}}, {5, Vec3(0)}});
     animator.AddLoop("walk", walkingStride).Drive([=](float time) {
         body.Step(time / walkingStride.count(), 20, 0.03f, {0, 0.5f, 0.5f, 0});
     });
     animator.AddLoop("run", runningStride).Drive([=](float time) {
         body.Step(time / runningStride.count(), 46, 0.35f, {0, 0.08f, 0.5f, 0.58f});
     });
-    animator.AddState("howl", 3.5s).Turn(*body.head, {{0, Vec3(0)}, {0.5f, {-52, 0, 0}}, {2.8f, {-60, 0, 0}}, {3.5f, Vec3(0)}});
+    animator.AddState("howl", 3.5s)
+        .Turn(*body.head, {{0, Vec3(0)}, {0.5f, {-52, 0, 0}}, {2.8f, {-60, 0, 0}}, {3.5f, Vec3(0)}});
     animator.GoWhen("move", 1, "run", "stand");
     animator.GoOnTrigger("run", "run");
     animator.GoOnTrigger("howl", "howl");
@@ -123,15 +177,18 @@ void BuildBeast(Object& object, Species species) {
     DrawHead(mesh, beast);
     body.head = AddLimb(*body.trunk, "Head", {0, size.y * 0.3f, size.z * 0.72f}, mesh);
     for (std::size_t leg = 0; leg < body.legs.size(); ++leg) {
-        mesh.Cone(Vec3(0), -axis::up * beast.legLength, beast.legRadius * 1.4f, beast.legRadius * 0.65f, beast.coat.Shaded(0.85f), 4);
-        body.legs[leg] = AddLimb(*body.trunk, "Leg", size * Vec3(leg % 2 ? 0.58f : -0.58f, -0.3f, leg / 2 ? 0.68f : -0.68f), mesh);
+        mesh.Cone(Vec3(0), -axis::up * beast.legLength, beast.legRadius * 1.4f, beast.legRadius * 0.65f,
+                  beast.coat.Shaded(0.85f), 4);
+        body.legs[leg] =
+            AddLimb(*body.trunk, "Leg", size * Vec3(leg % 2 ? 0.58f : -0.58f, -0.3f, leg / 2 ? 0.68f : -0.68f), mesh);
     }
     Animate(object.Add<Animator>(), body);
 }
 
 void BuildBird(Object& object, Color plumage) {
     MeshBuilder mesh;
-    mesh.Cone({0, 0, 0.2f}, {0, 0, -0.7f}, 0.16f, 0.03f, plumage, 4).Cone({0, 0, 0.2f}, {0, 0, 0.65f}, 0.16f, 0, palette::orange, 4);
+    mesh.Cone({0, 0, 0.2f}, {0, 0, -0.7f}, 0.16f, 0.03f, plumage, 4)
+        .Cone({0, 0, 0.2f}, {0, 0, 0.65f}, 0.16f, 0, palette::orange, 4);
     AddLimb(object, "Body", Vec3(0), mesh);
     AnimationClip& flight = object.Add<Animator>().AddLoop("fly", 0.6s);
     for (const float side : {-1.0f, 1.0f}) {
@@ -150,7 +207,8 @@ void BuildMonkey(Object& object) {
     mesh.Beam({0, 0.12f, -0.2f}, {0, 0.2f, -0.7f}, 0.08f, fur).Beam({0, 0.2f, -0.7f}, {0, 0.85f, -0.8f}, 0.08f, fur);
     mesh.Beam({-0.3f, 0.8f, 0}, {-0.45f, 0.05f, 0.25f}, 0.12f, fur);
     mesh.Mirrored([&] {
-        mesh.Sphere({0.32f, 1.18f, 0}, {0.11f, 0.13f, 0.05f}, face, 5).Box({0.09f, 1.19f, 0.34f}, Vec3(0.06f), palette::charcoal);
+        mesh.Sphere({0.32f, 1.18f, 0}, {0.11f, 0.13f, 0.05f}, face, 5)
+            .Box({0.09f, 1.19f, 0.34f}, Vec3(0.06f), palette::charcoal);
         mesh.Beam({0.16f, 0.15f, 0}, {0.28f, 0.08f, 0.6f}, 0.15f, fur);
     });
     Object& body = AddLimb(object, "Body", Vec3(0), mesh);

@@ -16,7 +16,7 @@ Vec3 CrumpleDirection(Vec3 vertex) {
     return Normalized({std::sin(1000 * vertex.y), std::sin(1000 * vertex.z), std::sin(100 * vertex.x)});
 }
 
-}
+}  // namespace
 
 void BodyDents::DamageToMesh(const Object& vehicle, const Collision& collision, float deepest) {
     if (!useDamage || collision.contacts.empty() || !(damageFilter & MaskOf(collision.Other().layer))) return;
@@ -26,11 +26,13 @@ void BodyDents::DamageToMesh(const Object& vehicle, const Collision& collision, 
     const float squareness = std::abs(glm::dot(normal, Normalized(blow)));
     if (glm::length(blow) * squareness < minimumCollisionForce) return;
 
-    const Vec3 localVector = glm::inverse(vehicle.Rotation()) * blow * std::max(damageForceToMesh, damageForceToMeshMax);
+    const Vec3 localVector =
+        glm::inverse(vehicle.Rotation()) * blow * std::max(damageForceToMesh, damageForceToMeshMax);
     if (originalMeshData.empty()) LoadOriginalMeshData();
     for (std::size_t i = 0; i < deformableMeshFilters.size(); ++i) {
         const MeshRenderer& part = *deformableMeshFilters[i];
-        DeformMesh(*part.mesh, originalMeshData.at(i).meshVerts, collision, localVector * squareness, part.Owner(), deepest);
+        DeformMesh(*part.mesh, originalMeshData.at(i).meshVerts, collision, localVector * squareness, part.Owner(),
+                   deepest);
     }
 }
 
@@ -57,7 +59,8 @@ void BodyDents::LoadOriginalMeshData() {
 
 void BodyDents::RepairMeshes() {
     if (originalMeshData.empty()) {
-        return Log::Warning("No original mesh data found! Make sure LoadOriginalMeshData() is called before collisions.");
+        return Log::Warning(
+            "No original mesh data found! Make sure LoadOriginalMeshData() is called before collisions.");
     }
     for (std::size_t i = 0; i < originalMeshData.size(); ++i) {
         deformableMeshFilters.at(i)->mesh->SetPositions(originalMeshData[i].meshVerts);

@@ -46,7 +46,7 @@ void Remove(Ref<Object> object) {
     if (object) object->Destroy();
 }
 
-}
+}  // namespace
 
 void OffRoadClassicManager::OnCreate() {
     ClaimOrEvict(instance, *this);
@@ -106,11 +106,8 @@ void OffRoadClassicManager::StartWeather(int level) {
             game.IsSnow = true;
             break;
         case 14:
-        case 28:
-            sandStorm = SpawnStorm(sandStormTemplate);
-            break;
-        default:
-            return;
+        case 28: sandStorm = SpawnStorm(sandStormTemplate); break;
+        default: return;
     }
     AudioManager::Instance()->StopLoop2(true);
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr float arrivalDistance = 15;
 /// Metres a second.
 constexpr float speed = 10;
-}
+}  // namespace
 
 void TwentyNinthLevel::OnStart() {
     dustObj = Instantiate(dustTemplate, playerBus::Properties().dustPosition);

@@ -8,8 +8,14 @@ namespace kerbside {
 class I_StateChanger : public Component {
 public:
     enum class Action {
-        activateOnAwake, activateOnStart, activateOnEnable, activateOnDisable,
-        deactivateOnAwake, deactivateOnStart, deactivateOnEnable, deactivateOnDisable
+        activateOnAwake,
+        activateOnStart,
+        activateOnEnable,
+        activateOnDisable,
+        deactivateOnAwake,
+        deactivateOnStart,
+        deactivateOnEnable,
+        deactivateOnDisable
     };
 
     Action action = Action::activateOnAwake;

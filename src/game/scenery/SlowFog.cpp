@@ -12,7 +12,7 @@ constexpr Color fogColor = Color::Bytes(62, 79, 111);
 constexpr float nearestStart = -100, nearestEnd = 100;
 constexpr float stepPerFrame = 0.65f;
 
-}
+}  // namespace
 
 void SlowFog::OnStart() {
     RenderSettings& settings = RenderSettings::Get();

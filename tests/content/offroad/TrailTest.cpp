@@ -16,9 +16,10 @@ TEST(Trail, ARouteThatCouldNotBeDrivenIsRefusedByName) {
         {"view S40 wolf", "one cut-scene"},
     };
     for (const auto& [route, problem] : cases) {
-        const Table table = Table::Parse(fmt::format(R"({{"level": 1, "land": "snow", "finish": "bay", "route": "{}"}})", route), "test");
-        EXPECT_THAT([&] { TrailRecord::Read(table); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::HasSubstr("route"), testing::HasSubstr(problem))));
+        const Table table = Table::Parse(
+            fmt::format(R"({{"level": 1, "land": "snow", "finish": "bay", "route": "{}"}})", route), "test");
+        EXPECT_THAT([&] { TrailRecord::Read(table); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                           testing::HasSubstr("route"), testing::HasSubstr(problem))));
     }
 }
 
@@ -27,7 +28,8 @@ TEST(Trail, TheLandNeverBreaksThroughATrack) {
         const Terrain terrain(record);
         float highest = -1;
         for (const float offset : {-trail::halfWidth, 0.0f, trail::halfWidth}) {
-            for (const Vec3 point : record.path.Points(offset)) highest = std::max(highest, terrain.GroundAt(point).point.y - point.y);
+            for (const Vec3 point : record.path.Points(offset))
+                highest = std::max(highest, terrain.GroundAt(point).point.y - point.y);
         }
         EXPECT_LT(highest, 0.02f) << "level " << record.number;
     }

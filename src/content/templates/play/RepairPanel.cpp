@@ -13,9 +13,11 @@ void AddReadOut(Object& slot, VehicleHealthSystem& system) {
     Object& pill = theme::AddPill(slot, "Health", Place::TopLeft({0, 0}, {240, 52})).Owner();
     ui::AddIcon(pill, "Icon", Place::Left({14, 0}, {30, 30}), Icon::Bus);
     system.healthBar = theme::AddProgressBar(pill, "Bar", Place::Left({54, 0}, {104, 20}));
-    system.healthText = ui::AddLabel(pill, "Percent", Place::Right({10, 0}, {68, 40}), "", theme::heading.Sized(24).OnOneLine());
+    system.healthText =
+        ui::AddLabel(pill, "Percent", Place::Right({10, 0}, {68, 40}), "", theme::heading.Sized(24).OnOneLine());
 
-    Button& repair = theme::AddButton(slot, "Repair", Place::TopLeft({0, 62}, {190, 64}), "REPAIR", theme::orange, Icon::Wrench);
+    Button& repair =
+        theme::AddButton(slot, "Repair", Place::TopLeft({0, 62}, {190, 64}), "REPAIR", theme::orange, Icon::Wrench);
     repair.clicked.Connect([&system] {
         PlayClick();
         system.restoreHealthAdPanel->SetActive(true);
@@ -39,16 +41,18 @@ void AddDialog(VehicleHealthSystem& system) {
     Object& well = theme::AddWell(panel, "Picture", Place::Top({0, 66}, {116, 116})).Owner();
     ui::AddIcon(well, "Wrench", Place::Center({72, 72}), Icon::Wrench, theme::gold);
     ui::AddLabel(panel, "Offer", Place::TopBand(192, 40, 30), "Make your bus as good as new.", theme::body);
-    system.ErrorMessage = ui::AddLabel(panel, "Error", Place::TopBand(234, 36, 30), "", theme::body.Colored(theme::orange));
+    system.ErrorMessage =
+        ui::AddLabel(panel, "Error", Place::TopBand(234, 36, 30), "", theme::body.Colored(theme::orange));
 
     const Vec2 size{260, 80};
-    theme::AddPriceButton(panel, "RepairWithCoins", Place::Bottom({-142, 34}, size), std::to_string(VehicleHealthSystem::repairPrice))
+    theme::AddPriceButton(panel, "RepairWithCoins", Place::Bottom({-142, 34}, size),
+                          std::to_string(VehicleHealthSystem::repairPrice))
         .clicked.Connect(system, &VehicleHealthSystem::RepairVehicleWithCoins);
     theme::AddVideoButton(panel, "RepairWithVideo", Place::Bottom({142, 34}, size), "FREE")
         .clicked.Connect(system, &VehicleHealthSystem::RepairVehicleWithAd);
 }
 
-}
+}  // namespace
 
 void AddRepairPanel(const PlayRig& rig) {
     // Part of the HUD, so that it goes away with that for a cut-scene or at the end of the level.
