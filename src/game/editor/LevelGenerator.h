@@ -17,7 +17,7 @@ class LevelGenerator : public Component {
 public:
     /// The order of `RoadPatches`: the curves entered along a row by button, then those entered along a column.
     enum class RoadType { Straight, RD, UL, DR, LU, RU, DL, UR, LD };
-    static constexpr int roadTypeCount = 9;
+    static constexpr int roadTypeCount = static_cast<int>(RoadType::LD) + 1;
 
     static inline Ref<LevelGenerator> instance;
     /// A random map was chosen in the menu, and its intro has yet to play.

@@ -39,15 +39,15 @@ void DrawTufts(Scenery& scenery, Vec3 middle, Color ground) {
     }
     if (scenery.conditions.snow) return;
     const Vec3 clump = near(middle + axis::up * (tuftHeight + 0.004f), 9);
-    const Color petals = random.Chance(0.5f) ? palette::white : palette::yellow;
-    for (int flower = 0; flower < flowers; ++flower) mesh.Disc(near(clump, 2.2f), 0.3f, axis::up, petals, 4);
+    const Color petals = random.Chance(0.5f) ? palette::pink : palette::yellow;
+    for (int flower = 0; flower < flowers; ++flower) mesh.Disc(near(clump, 2.2f), 0.17f, axis::up, petals, 5);
 }
 
 /// Mown in squares where the road may go, which shows the grid.
 void DrawGround(Scenery& scenery) {
     scenery.AddLand(Inside(), palette::grass);
     // Snow that was as white as the roofs would leave nothing to see from above.
-    const Color ground = scenery.conditions.snow ? Lerp(palette::snow, palette::glass, 0.22f) : palette::grass;
+    const Color ground = scenery.conditions.snow ? Lerp(palette::snow, palette::glass, 0.32f) : palette::grass;
     for (int column = firstColumn; column < endColumn; ++column) {
         for (int row = firstRow; row < endRow; ++row) {
             const Vec3 middle = GridPoint(column + 0.5f, row + 0.5f);

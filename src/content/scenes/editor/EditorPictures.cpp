@@ -42,19 +42,15 @@ TexturePtr EndsPicture(int index) {
 }
 
 TexturePtr PropsPicture(int index) {
-    const props::Set& set = props::SetOf(index);
-    const Plot& first = set.frontage.front();
-    // Beside a narrow plot there is room for a second, and a field says less about a farm than its barn.
-    const Plot& main = *std::ranges::find_if(set.frontage, [](const Plot& plot) { return plot.size.x < 23; });
-    const Plot& second = set.frontage.at(first.size.x < 13 ? 1 : 0);
-    const bool hasTwo = main.size.x < 13;
-    const float sideWidth = hasTwo ? second.size.x : 6;
-    const Vec2 size{main.size.x + sideWidth, std::max(main.size.y, second.size.y)};
-    return OnSlab(size, [=, &set](Sketch& sketch) {
-        sketch.Put({sideWidth / 2, 0, 0}, 0, [&](Sketch& plot) { main.model(plot, main.size); });
-        const float x = -main.size.x / 2;
-        if (hasTwo) return sketch.Put({x, 0, 0}, 0, [&](Sketch& plot) { second.model(plot, second.size); });
-        for (const float z : {-4.0f, 4.0f}) sketch.Put({x, 0, z}, 0, set.tree);
+    const std::vector<Plot>& sample = props::SetOf(index).sample;
+    Vec2 size(0);
+    for (const Plot& plot : sample) size = {size.x + plot.size.x, std::max(size.y, plot.size.y)};
+    return OnSlab(size, [size, &sample](Sketch& sketch) {
+        float x = -size.x / 2;
+        for (const Plot& plot : sample) {
+            sketch.Put({x + plot.size.x / 2, 0, 0}, 0, [&](Sketch& part) { plot.model(part, plot.size); });
+            x += plot.size.x;
+        }
     });
 }
 

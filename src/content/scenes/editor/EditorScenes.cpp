@@ -2,11 +2,11 @@
 
 #include "content/kit/Skies.h"
 #include "content/kit/Sounds.h"
-#include "content/kit/street/DeferredContent.h"
 #include "content/scenes/editor/Arena.h"
-#include "content/scenes/editor/BuiltRoute.h"
 #include "content/scenes/editor/EditorInterface.h"
 #include "content/scenes/editor/RoadPieces.h"
+#include "content/scenes/editor/RouteGuide.h"
+#include "content/templates/Weather.h"
 #include "content/templates/play/PlayRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scenes.h"
@@ -33,10 +33,10 @@ class ThunderClap : public Component {
     }
 };
 
-Object& AddThunder(Object& parent) {
-    Object& thunder = parent.AddChild("Thunder");
+Object& AddThunder(Object& camera) {
+    Object& thunder = camera.AddChild("Thunder", axis::up * 4.5f);
     thunder.SetActive(false);
-    thunder.Add<Lightning>();
+    weather::ThunderStorm(thunder);
     auto& source = thunder.Add<AudioSource>();
     source.clip = sounds::Effect("thunder");
     source.group = carSoundsGroup;
@@ -44,14 +44,14 @@ Object& AddThunder(Object& parent) {
     return thunder;
 }
 
-CreativeLevelsManager& AddManager() {
+CreativeLevelsManager& AddManager(const PlayRig& rig) {
     Object& object = Object::Create("CreativeLevelManager");
     object.SetActive(false);
     auto& manager = object.Add<CreativeLevelsManager>();
-    manager.Thunder = AddThunder(object);
+    manager.Thunder = AddThunder(rig.orbit->Owner());
     manager.NightSky = skies::Night();
     manager.thickFog = {.on = true, .color = Color::Hex(0x9aa6ba), .start = 4, .end = 80};
-    object.AddChild("Route").Add<DeferredContent>(BuildRouteOfBuiltRoad);
+    object.AddChild("Route").Add<RouteGuide>();
     return manager;
 }
 
@@ -83,7 +83,7 @@ void BuildScene() {
     generator.propGenerator = Object::Create("PropGenerator").Add<PropGenerator>();
     generator.StartingAnim = editorInterface::AddRandomMapIntro();
     roadPieces::Supply(generator);
-    CreativeLevelsManager& manager = AddManager();
+    CreativeLevelsManager& manager = AddManager(rig);
     arena::Build(generator, manager);
 
     UserCreativeLevel& editor = editorInterface::AddWizard(generator, manager);

@@ -6,7 +6,6 @@
 #include "content/kit/street/Greenery.h"
 #include "content/kit/street/ParkedVehicles.h"
 #include "content/kit/street/Path.h"
-#include "content/kit/street/Roads.h"
 #include "content/kit/street/SitePlan.h"
 #include "content/scenes/editor/WeatheredScenery.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +17,6 @@ namespace {
 
 using namespace models;
 
-constexpr float roadEdge = roads::halfWidth + roads::pavementWidth;
 /// Keeps a prop's trigger off its neighbours', on this piece and the next.
 constexpr float elbowRoom = 0.4f;
 const Vec2 treeSize{4, 4};
@@ -55,26 +53,31 @@ void TowerCrane(Sketch& sketch, Vec2 size) {
     sketch.Solid({-0.5f, 0, 0}, {11.5f, 6, 8.4f});
 }
 
-Set FromDistrict(District district, void (*furniture)(Sketch&)) {
+/// A tower of full height would hide the road from the editor's camera.
+void LowTower(Sketch& sketch, Vec2 size) {
+    sketch.mesh.At({}, {1, 0.6f, 1}, [&] { Tower(sketch, size); });
+}
+
+Set FromDistrict(District district, void (*furniture)(Sketch&), std::vector<Plot> sample) {
     const DistrictStyle& style = StyleOf(district);
-    return {style.frontage, style.hinterland, style.tree, furniture};
+    return {style.frontage, style.hinterland, style.tree, furniture, std::move(sample)};
 }
 
 std::array<Set, setCount> MakeSets() {
-    const Plot orchard{Orchard, {11, 11}, 4};
-    const Plot dig{DigSite, {12, 11}, 3};
-    const Plot crane{TowerCrane, {14, 11}, 2};
+    const Plot shop{Shop, {10, 11}}, townHouse{TownHouse, {7, 10}}, park{Park, {22, 18}};
+    const Plot orchard{Orchard, {11, 11}, 4}, dig{DigSite, {12, 11}, 3}, crane{TowerCrane, {14, 11}};
+    const Plot tower{LowTower, {16, 16}, 6}, flats{Flats, {17, 14}, 2};
     return {
-        FromDistrict(District::suburb, PostBox),
-        FromDistrict(District::highStreet, Bench),
-        FromDistrict(District::farmland, Bush),
-        FromDistrict(District::forest, WarningSign),
-        FromDistrict(District::oldTown, AdvertColumn),
-        FromDistrict(District::seaside, Bench),
-        FromDistrict(District::docks, Barrel),
-        Set{{orchard, {Park, {22, 18}}}, {{Orchard, {16, 16}}}, BrightTree, Planter},
-        Set{{dig, crane}, {dig, crane, {Warehouse, {21, 18}}}, Boulder, TrafficCone},
-        FromDistrict(District::downtown, Hydrant),
+        FromDistrict(District::suburb, PostBox, {{House, {15, 16}}}),
+        FromDistrict(District::highStreet, Bench, {shop, shop}),
+        FromDistrict(District::farmland, Bush, {{Field, {10, 14}}, {Windmill, {12, 12}}}),
+        FromDistrict(District::forest, WarningSign, {{PineWood, {18, 13}}}),
+        FromDistrict(District::oldTown, AdvertColumn, {townHouse, townHouse, townHouse}),
+        FromDistrict(District::seaside, Bench, {{Lido, {16, 14}}, {PalmGrove, {8, 14}}}),
+        FromDistrict(District::docks, Barrel, {{ContainerYard, {15, 15}}}),
+        Set{{orchard, park}, {{Orchard, {16, 16}}}, BrightTree, Planter, {orchard}},
+        Set{{dig, crane}, {dig, crane, {Warehouse, {21, 18}, 2}}, Boulder, TrafficCone, {dig, crane}},
+        Set{{tower, flats, park}, {{Tower, {18, 18}, 2}, flats}, Poplar, Hydrant, {tower}},
     };
 }
 

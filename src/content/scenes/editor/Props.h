@@ -1,18 +1,19 @@
 #pragma once
 
 #include "content/kit/street/District.h"
-#include "content/kit/street/Scenery.h"
+#include "content/kit/street/Roads.h"
 
 namespace kerbside {
 
 class DestroySelfProp;
-class Path;
 class SitePlan;
 
 /// What stands along a built road.
 namespace props {
 
 inline constexpr int setCount = 10;
+/// From the centre line to the back of a pavement.
+inline constexpr float roadEdge = roads::halfWidth + roads::pavementWidth;
 
 struct Set {
     std::vector<Plot> frontage;
@@ -21,6 +22,8 @@ struct Set {
     void (*tree)(Sketch&);
     /// Stands on the pavement, between the lamps.
     void (*furniture)(Sketch&);
+    /// What its picture in the shop shows, side by side.
+    std::vector<Plot> sample;
 };
 
 /// In the order of the editor's shop.

@@ -18,7 +18,8 @@
 namespace kerbside::roadPieces {
 namespace {
 
-constexpr float roadEdge = roads::halfWidth + roads::pavementWidth;
+using props::roadEdge;
+
 /// The length, at most, of the sections in which a piece's triggers and pavements come.
 constexpr float sectionLength = 12.5f;
 /// Triggers stop this short of a piece's ends, so that pieces which merely join do not touch.
@@ -75,6 +76,9 @@ void AddVerges(Object& piece, const Path& centerLine) {
         for (const Path& kerbLine : roads::StreetKerbs(centerLine)) {
             scenery.Sweep(kerbLine, {{0, depth}, {roads::pavementWidth, depth}}, paving);
         }
+        // Where one of two joining pieces has been lifted, this is what shows through the step.
+        scenery.Sweep(centerLine.Slice(-0.5f, 0.5f), {{-roads::halfWidth, depth / 2}, {roads::halfWidth, depth / 2}},
+                      palette::asphalt);
     });
     for (const Path& section : SectionsOf(centerLine)) {
         for (const Path& kerbLine : roads::StreetKerbs(section)) AddPavement(verges, kerbLine);
@@ -90,7 +94,10 @@ Object& AddRoad(Object& piece, const Path& centerLine, const AddSet& addSet) {
     Object& surface = piece.AddChild("Surface");
     surface.tag = Road::roadTag;
     surface.Add<RoadInfo>();
-    surface.Add<WeatheredScenery>([centerLine](Scenery& scenery) { roads::DrawCarriageway(scenery, centerLine); });
+    Object& asphalt = surface.AddChild("Asphalt");
+    // Flattened, so that its paint lies lower than a road that has been lifted over it.
+    asphalt.SetLocalScale({1, 0.33f, 1});
+    asphalt.Add<WeatheredScenery>([centerLine](Scenery& scenery) { roads::DrawCarriageway(scenery, centerLine); });
     AddRoadTriggers(surface, centerLine);
 
     Object& sets = piece.AddChild("Props");
@@ -109,8 +116,7 @@ AddSet StreetProps(const Path& centerLine, const SitePlan& taken = {}) {
 
 /// The arrows ride on the surface, so that they too are lifted at a crossing.
 void AddLane(Object& piece, Object& surface, const Path& line) {
-    piece.Add<Lane>(line);
-    markers::AddArrows(surface, line.Points(0, 2));
+    piece.Add<Lane>(line).arrows = markers::AddArrows(surface, line.Points(0, 2));
 }
 
 void AddFixture(Object& piece, const Pose& pose, Vec2 size, Model model) {

@@ -13,6 +13,8 @@ public:
     explicit Lane(Path line) : line(std::move(line)) {}
 
     const Path line;
+    /// The end piece has none but those of its bay.
+    Ref<Object> arrows;
 };
 
 /// The templates that a built road is laid from. The grid's columns run along Z and its rows along X.

@@ -5,6 +5,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Table.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/editor/CreativeLevelsManager.h"
 #include "game/editor/LevelGenerator.h"
 #include "game/editor/UserCreativeLevel.h"
@@ -34,12 +35,22 @@ constexpr std::array<Step, UserCreativeLevel::tabCount> steps{{
     {"ROADS", Icon::Road, "Lay at least four pieces of road"},
 }};
 
-/// Shows how much of the road's allowance has been laid.
+/// Shows how much of the road's allowance has been laid, and takes the hint away once that is enough.
 class PieceCounter : public Component {
+public:
+    Ref<Object> hint;
+
+private:
     void OnUpdate() override {
         const LevelGenerator& generator = *LevelGenerator::instance;
+        hint->SetActive(generator.LevelLimit <= generator.MinLevelLimit);
         Owner().Get<Text>()->text = fmt::format("PIECES: {} / {}", generator.LevelLimit - 1, generator.MaxLevelLimit);
     }
+};
+
+/// Makes it plainer than a button's own greying does that a piece is not on offer.
+class FadedWhenLocked : public Component {
+    void OnUpdate() override { Owner().Get<CanvasGroup>()->alpha = Owner().Get<Button>()->interactable ? 1 : 0.35f; }
 };
 
 /// Turns the straight's picture the way in which the road is heading.
@@ -188,12 +199,15 @@ void AddRoadsTab(UserCreativeLevel& editor, LevelGenerator& generator) {
         Image& picture = ui::AddImage(card, "Picture", Place::Fill(8), editorPictures::RoadButton(button));
         picture.box.radius = 10;
         card.Add<Button>().clicked.Connect(generator, &LevelGenerator::GenerateRoadPatch, button);
+        card.Add<CanvasGroup>();
+        card.Add<FadedWhenLocked>();
         if (button == RoadGrid::straight) picture.Owner().Add<AlongTheRoad>();
     }
 
     Object& panel = *tray.Parent();
     Object& counter = theme::AddPill(panel, "Pieces", Place::BottomRight(actionOffset, {240, 44})).Owner();
-    ui::AddLabel(counter, "Text", Place::Fill(), "", theme::heading.Sized(22)).Owner().Add<PieceCounter>();
+    Object& count = ui::AddLabel(counter, "Text", Place::Fill(), "", theme::heading.Sized(22)).Owner();
+    count.Add<PieceCounter>().hint = panel.Child("Hint");
 
     const Vec2 offset{margin + 12, (trayHeight - 84) / 2}, size{228, 84};
     Button& reset = theme::AddDangerButton(panel, "Reset", Place::BottomLeft(offset, size), "RESET", Icon::Eraser);
