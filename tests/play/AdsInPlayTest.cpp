@@ -31,6 +31,18 @@ TEST_F(AdsInTheMenu, TheBootShowsItsAppOpenAdOnlyWhileTheRemoteSwitchIsOn) {
     }
 }
 
+TEST_F(AdsInTheMenu, ANoticeTakesTheBannersPlaceForThreeSecondsWhileTheBootWaitsForItsAd) {
+    SetRemoteValues(R"("AppOpen": "True", "isAppOpenLoad": "False")");
+    Launch([](Player& player) {
+        player.UntilText("A short ad is on its way");
+        player.Wait(2.8s);
+        EXPECT_FALSE(player.Sees("Test Ad"));
+        player.Wait(0.5s);
+        EXPECT_FALSE(player.Sees("A short ad"));
+        EXPECT_TRUE(player.Sees("Test Ad"));
+    });
+}
+
 TEST_F(AdsInTheMenu, VideosUnlockABusAndAModeButNotWhenLeftEarly) {
     LaunchToMenu({}, [](Player& player) {
         TapThrough(player, {"Play", "NextBus"});

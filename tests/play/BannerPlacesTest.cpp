@@ -102,5 +102,11 @@ TEST_P(BannerPlaces, NoControlOfALevelLiesUnderABanner) {
     });
 }
 
+TEST_P(BannerPlaces, NoControlOfTheOtherModesLiesUnderTheBanner) {
+    for (const Modes mode : {Modes::offroad, Modes::dailyChallenge, Modes::randomMaps}) {
+        LaunchToLevel(mode, 1, [&](Player& player) { Expect(player, Banner::SmallAtTheRight, EnumName(mode)); });
+    }
+}
+
 }  // namespace
 }  // namespace kerbside

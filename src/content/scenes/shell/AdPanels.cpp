@@ -23,7 +23,9 @@ Object& AddNativePanel(Object& bridge) {
         const Vec2 size = AdSize::MediumRectangle().InPixels() / Canvas::Scale();
         frame.Get<UiRect>()->SetPlace(Place::TopRight({0, 0}, size));
     });
-    frame.Add<CustomNativeOverlay>().nativeType = mediation::NativeCustomType::SetAsThisRectObject;
+    CustomNativeOverlay& anchor = frame.Add<CustomNativeOverlay>();
+    anchor.nativeType = mediation::NativeCustomType::SetAsThisRectObject;
+    anchor.buttonBGColor = theme::green;
     panel.SetActive(false);
     return panel;
 }
