@@ -2,6 +2,7 @@
 #include "game/level/WinPanel.h"
 #include "play/AdPlayTest.h"
 #include "play/LevelSteps.h"
+#include "services/banner_holder/BannerHolder.h"
 
 namespace kerbside {
 namespace {
@@ -64,7 +65,12 @@ TEST_F(AdsInTheMenu, VideosUnlockABusAndAModeButNotWhenLeftEarly) {
 TEST_F(AdsInTheMenu, AVideoRemovesTheSmallBannerForTheRestOfTheRun) {
     LaunchToMenu({}, [](Player& player) {
         player.Wait(preloadTime);
-        AdsManager::Instance()->BannerBG_CloseButtonClick();
+        BannerHolder::Instance->ShowBlackBg(AdSize::Banner(), AdPosition::Top, true);
+        BannerHolder::Instance->SetCrossButtonState(BannerHolder::CrossButtonState::Visible,
+                                                    BannerHolder::CrossButtonSide::LeftRight);
+        player.RunFrame();
+        player.Tap("AdCross");
+        BannerHolder::Instance->HideBlackBg();
         player.WatchVideo("RemoveBanner");
         EXPECT_FALSE(player.Sees("Test Ad"));
         player.Tap("Settings");

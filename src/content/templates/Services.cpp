@@ -7,6 +7,7 @@
 #include "services/analytics/AdRevenueAnalytics.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/banner_holder/BannerHolder.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"
 #include "services/review/InAppReviewManager.h"
 
@@ -48,6 +49,7 @@ void CreateServices() {
         AddManager<InAppReviewManager>("InAppReview", "review");
         Instantiate(BuildAdManager);
         AddSecondNetwork();
+        Object::Create("BannerHolder").Add<BannerHolder>();
     });
 }
 

@@ -95,6 +95,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
+    static void SetBannerCross(bool isShown);
+
     Routine Initialization();
     Routine WaitForRemoteValues();
     Routine OpenWithAd();

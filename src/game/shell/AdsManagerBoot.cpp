@@ -7,6 +7,7 @@
 #include "game/shell/AdsManager.h"
 #include "platform/Preferences.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
+#include "services/banner_holder/BannerHolder.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"
 
 namespace kerbside {
@@ -33,6 +34,9 @@ void AdsManager::OnStart() {
         if (!Preferences::Has(setting)) Preferences::SetInt(setting, 1);
     }
     ads::SetContext(AdType::LargeBanner, ScreenName::Splash);
+    if (BannerHolder::Instance)
+        BannerHolder::Instance->OnClickedClose.Connect(*this, &AdsManager::BannerBG_CloseButtonClick);
+    SetBannerCross(false);
     initRoutine = Run(Initialization());
 }
 

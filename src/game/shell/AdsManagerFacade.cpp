@@ -3,6 +3,7 @@
 #include "game/menu/MainMenu.h"
 #include "game/shell/AdsManager.h"
 #include "services/ads/AdsManager_AdmobMediation.h"
+#include "services/banner_holder/BannerHolder.h"
 #include "services/second_network/AdsManager_Bigo.h"
 
 namespace kerbside {
@@ -41,13 +42,21 @@ bool AdsManager::IsBannerShowing(BannerType type) {
     return FirstNetwork().IsBannerShowing(Mapped(type));
 }
 
-void AdsManager::ShowBanner(BannerType type, AdPosition position, bool) {
+void AdsManager::ShowBanner(BannerType type, AdPosition position, bool BG_CrossBtnHide) {
     const bool isSmall = type == BannerType::SmallBannerType;
     Guarded([&] {
         if (!(isSmall ? smallBannerBGVisibility : largeBannerBGvisibility)) return HideBanners();
         // The large banner exists only at the top right.
         if (isSmall || position == AdPosition::TopRight) FirstNetwork().ShowBanner(Mapped(type), Mapped(position));
+        SetBannerCross(!BG_CrossBtnHide && (isSmall ? smallBannerBG_CrossButtonShow : largeBannerBG_CrossButtonShow));
     });
+}
+
+void AdsManager::SetBannerCross(bool isShown) {
+    using State = BannerHolder::CrossButtonState;
+    if (!BannerHolder::Instance) return;
+    BannerHolder::Instance->SetCrossButtonState(isShown ? State::Visible : State::Hidden,
+                                                BannerHolder::CrossButtonSide::LeftRight);
 }
 
 void AdsManager::HideBanner(BannerType type) {
