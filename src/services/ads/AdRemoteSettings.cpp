@@ -68,13 +68,17 @@ void AdRemoteSettings::RemoteConfigSuccessTrigger() {
     parts.identifiers.CheckNewIDReceivedFromRemote();
     parts.memory.CheckMemoryThreshold();
     parts.supervisor.CheckANRSupervisor();
-    // A log that was switched on locally is never switched off from afar.
-    if (!manager.isDebugLog) ReadRemoteSwitch(debugLogKey, manager.isDebugLog);
+    CheckDebugLog();
     if (const auto page = parts.nativePage.Script()) Attempt("RemoteConfigSuccessTrigger", [&] { page->FetchData(); });
     parts.lifecycle.UpdateRemote_OnAppStateChange();
     parts.nativeRecords.UpdateRemote_NativeData();
     UpdateRemote_Others();
     manager.Run(LoadInitialAdIenum());
+}
+
+void AdRemoteSettings::CheckDebugLog() {
+    // A log that was switched on locally is never switched off from afar.
+    if (!manager.isDebugLog) ReadRemoteSwitch(debugLogKey, manager.isDebugLog);
 }
 
 void AdRemoteSettings::UpdateRemote_Others() {

@@ -23,6 +23,7 @@ public:
 private:
     void AddRemoteValueToRemoteConfig() const;
     void RemoteConfigSuccessTrigger();
+    void CheckDebugLog();
     void UpdateRemote_Others();
     Routine LoadInitialAdIenum();
 };

@@ -43,13 +43,21 @@ std::string MemoryBucket(std::optional<int> availableKb, bool isLow) {
 
 bool MemoryGate::IsLowMemory(int threshold) const {
     if (Device::Get().system == Device::System::IPhone || !manager.isMemoryThreshold) return false;
+    if (manager.isLowMemoryAnalytics) return LowMemoryAndEventSend(threshold);
+    return IsTooLittle(Device::AvailableMemoryKb(), threshold);
+}
+
+bool MemoryGate::LowMemoryAndEventSend(int threshold) const {
     const std::optional<int> memoryAvailable = Device::AvailableMemoryKb();
-    const int limit = threshold == -1 ? manager.memoryThreshHold : threshold;
-    const bool isLow = memoryAvailable && *memoryAvailable / kbPerMb <= limit;
+    const bool isLow = IsTooLittle(memoryAvailable, threshold);
     if (manager.isLowMemoryAnalytics) {
         parts.reporting.SendAnalytics("MemoryInfo", {{"lowMemory", MemoryBucket(memoryAvailable, isLow)}});
     }
     return isLow;
+}
+
+bool MemoryGate::IsTooLittle(std::optional<int> availableKb, int threshold) const {
+    return availableKb && *availableKb / kbPerMb <= (threshold == -1 ? manager.memoryThreshHold : threshold);
 }
 
 void MemoryGate::AddRemoteDefaults() const {

@@ -96,6 +96,28 @@ TEST_F(AdManagerTest, AContextDocumentPicksTheAdUnitByScreen) {
     EXPECT_THAT(LogText(), HasSubstr("Show Rewarded.\nID :Rewarded_1_:ca-app-pub-1/fail"));
 }
 
+TEST_F(AdManagerTest, ASingleIdentifierTakesOverItsFormatsWholeListAndMakesItAvailable) {
+    Start();
+    ads->adUnits[AdType::InterstitialStatic] = {.IDs = {"ca-app-pub-1/a", "ca-app-pub-1/b"}, .isIdAvailable = false};
+    ads->SetNewAdIDsFromRemoteConfig("InterstitialResession", "ca-app-pub-1/new");
+    ads->SetNewAdIDsFromRemoteConfig("InterstitialStatic", "ca-app-pub-1/under-an-unknown-name");
+    ads->LoadInterstitial(InterstitialType::interstitialStatic);
+    EXPECT_THAT(Network().requests, ElementsAre("ca-app-pub-1/new", "ca-app-pub-1/new"));
+}
+
+TEST_F(AdManagerTest, TheInspectorOpensOnlyOnceTheNetworkIsUp) {
+    ads->ShowAdInspector();
+    Start();
+    EXPECT_FALSE(Sees("Ad inspector"));
+    EXPECT_THAT(LogText(), HasSubstr("Failed to Show Ad Inspector. error :"));
+
+    ads->ShowAdInspector();
+    EXPECT_TRUE(Sees("Ad inspector"));
+    Tap("DismissPrompt");
+    RunFor(1s);
+    EXPECT_FALSE(Sees("Ad inspector"));
+}
+
 TEST_F(AdManagerTest, TestModeUsesTheSampleUnitsWhateverTheListsAndDocumentsSay) {
     ads->isTestMode = true;
     ads->adUnits[AdType::AppOpen].isIdAvailable = false;

@@ -1,6 +1,8 @@
 #include "engine/ui/Widgets.h"
+#include "services/ads/AdGeometry.h"
 #include "services/ads/AdsTest.h"
 #include "services/ads/banners/CustomBanner.h"
+#include "services/ads/natives/CustomNativeOverlay.h"
 
 namespace kerbside {
 namespace {
@@ -63,6 +65,21 @@ TEST_F(BannersAndNativesTest, ABannerShowsOnlyWhileItIsWantedAndCanBeServed) {
     EXPECT_FALSE(ads->IsBannerShowing(BannerType::SmallBannerType));
 }
 
+TEST_F(BannersAndNativesTest, AutoReloadRequestsAMissingBannerEveryTwentySecondsUntilItIsStopped) {
+    const auto requestsAfter = [&](Seconds time) {
+        RunFor(time);
+        return Network().requests.size();
+    };
+    Start();
+    Network().conditions.noFill = true;
+    ads->BannerAutoReload_Start(BannerType::LargeBannerType);
+    EXPECT_EQ(requestsAfter(19s), 0u);
+    EXPECT_EQ(requestsAfter(2s), 1u);
+    EXPECT_EQ(requestsAfter(20s), 2u);
+    ads->BannerAudoReload_Stop();
+    EXPECT_EQ(requestsAfter(21s), 2u);
+}
+
 TEST_F(BannersAndNativesTest, TheBackgroundFramesItsBannerAndGoesWithIt) {
     Start();
     ads->isBannerBGEnable = true;
@@ -91,6 +108,35 @@ TEST_F(BannersAndNativesTest, TheCustomBannerFollowsItsAnchorAndIsRequestedAgain
         RunFor(1s);
         EXPECT_THAT(AdsOnScreen(), ElementsAre(Area{200, 80, requests == 1 ? 480 : 600, 120}));
         EXPECT_EQ(Network().requests.size(), requests);
+    }
+}
+
+TEST_F(BannersAndNativesTest, TheHiddenCopyOfARectangleLiesWhereItsLatestOriginalDoes) {
+    Object& screen = ui::AddCanvas({}, "Screen");
+    Object& panel = ui::AddGroup(screen, "Panel", Place::Fill(50));
+    for (Object* original : {&panel, &ui::AddGroup(panel, "Anchor", Place::TopRight({10, 20}, {300, 90}))}) {
+        const UiRect& copy = mediation::UpdateLastRect(*original->Get<UiRect>());
+        EXPECT_EQ(copy.ScreenRect().min, original->Get<UiRect>()->ScreenRect().min);
+        EXPECT_EQ(copy.Size(), original->Get<UiRect>()->Size());
+        EXPECT_FALSE(copy.Owner().IsActive());
+    }
+}
+
+TEST_F(BannersAndNativesTest, ANativeAnchorKeepsAnAdOverItsRectangleWhileItIsEnabled) {
+    Start();
+    ads->LoadNative({});
+    RunFor(1s);
+    Object& anchor = ui::AddGroup(ui::AddCanvas({}, "Screen"), "Anchor", Place::TopLeft({100, 40}, {480, 320}));
+    anchor.SetActive(false);
+    auto& overlay = anchor.Add<CustomNativeOverlay>();
+    overlay.nativeType = mediation::NativeCustomType::SetAsThisRectObject;
+    for (const auto& [position, area] :
+         {std::pair{AdPosition::Center, Area{100, 40, 480, 320}}, {AdPosition::BottomRight, {800, 400, 480, 320}}}) {
+        overlay.nativeAdPosition = position;
+        anchor.SetActive(true);
+        EXPECT_THAT(AdsOnScreen(), ElementsAre(area));
+        anchor.SetActive(false);
+        EXPECT_THAT(AdsOnScreen(), IsEmpty());
     }
 }
 

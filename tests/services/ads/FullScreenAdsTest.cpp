@@ -285,6 +285,14 @@ TEST_F(FullScreenAdsTest, RemoteConfigurationCanGreetAReturnWithTheNativePageAnd
     EXPECT_FALSE(ads->IsNativeShow) << "or the next overlay would bring back a native that nobody asked for";
 }
 
+TEST_F(FullScreenAdsTest, TheNativePageRefusesAnAdUnitThatIsNotLoadedAndRequestsItWithItsOwn) {
+    Start();
+    ads->ShowNativeFullScreen(0, Answer(), "ca-app-pub-1/special");
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(Network().requests, ElementsAre("ca-app-pub-1/special", UnitOf(AdType::NativeFullScreen)));
+    ExpectGameIsFree();
+}
+
 TEST_F(FullScreenAdsTest, TheNativePageFallsBackOnALoadedLargeBanner) {
     using enum mediation::NativePage::BackFill;
     Start();

@@ -40,7 +40,7 @@ void BannerRecords::OnEvent(const std::string& key, BannerType type, const AdEve
             break;
         case AdEvent::Kind::LoadFailed:
             Trace("{} Failed To Load.\nID: {}\nReason: {}", EnumName(type), key, event.error);
-            BannerData.erase(key);
+            SafeRemoveBanner(key);
             break;
         case AdEvent::Kind::Opened:
         case AdEvent::Kind::Clicked: manager.IsAppOpenCanShow = false; break;

@@ -26,6 +26,7 @@ public:
     std::vector<BannerClass*> Loaded(BannerType type);
     /// Those of them that belong to the identifiers for the game's present context, in the order of these.
     std::vector<BannerClass*> LoadedForContext(BannerType type);
+    void SafeRemoveBanner(const std::string& key) { BannerData.erase(key); }
     void SafeDisposeAllBanners() { BannerData.clear(); }
 
 private:

@@ -77,10 +77,14 @@ void FullScreenShows::HandOver(AdvertisementType type, const ShowRequest& reques
     if (family == AdvertisementType::AppOpen) manager.IsAdmobShowingFullScreenAd = false;
     Trace("Show {}{}{}", EnumName(record->AdType),
           family == AdvertisementType::Interstitial ? "\nID: " : ".\nID :", record->ID);
-    pendingActions[family] = request.actionAfterAd;
-    lastAdStatus = {record->ID, record->AdType};
-    recovery.Stop();
+    SetLastAdStatus(record->ID, record->AdType, request.actionAfterAd);
     record->Ad->Show();
+}
+
+void FullScreenShows::SetLastAdStatus(const std::string& id, AdvertisementType type, AfterAd adCloseAction) {
+    pendingActions[KindOf(type).family.main] = std::move(adCloseAction);
+    lastAdStatus = {id, type};
+    recovery.Stop();
 }
 
 AdvertisementGeneric* FullScreenShows::FindToShow(AdvertisementType type, const std::string& specificID) {

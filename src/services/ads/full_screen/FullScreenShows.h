@@ -41,6 +41,8 @@ private:
     AfterAd TakeAction(AdvertisementType type);
     /// Clears away what the show put up, unless a later show has taken over.
     void TidyUp(int showNumber);
+    /// Notes the ad that is about to be handed over, and who waits for its end.
+    void SetLastAdStatus(const std::string& id, AdvertisementType type, AfterAd adCloseAction);
     Routine CheckAndCallAdStatus();
     void ResetAdStatus() { lastAdStatus = {}; }
 

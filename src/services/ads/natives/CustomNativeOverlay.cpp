@@ -18,7 +18,8 @@ void CustomNativeOverlay::OnEnable() {
         wasShowingWhenEnabled[banner] = manager.IsBannerShowing(banner);
     }
 
-    const std::optional<BackFill> backFill = manager.Parts().nativePage.FirstReady(true, specificID);
+    const auto hasNative = [&] { return manager.IsNativeLoaded(true, false, specificID, true, false); };
+    const std::optional<BackFill> backFill = manager.Parts().nativePage.FirstReady(hasNative);
     if (backFill == BackFill::LargeBanner) return manager.ShowBanner(BannerType::LargeBannerType, AdPosition::Center);
     if (backFill == BackFill::CustomBanner) return manager.Parts().customBanners.ShowAtLastRectangle();
 

@@ -28,6 +28,11 @@ float FullScreenMultiplier() {
     return Lerp(1.7f, 3.0f, Clamp01((Screen::Dpi() - 120) / 360));
 }
 
+/// Only the full-screen kind is measured in dp; the ordinary kind keeps its pixels. Fractions are dropped.
+Vec2 ConvertPixelsToDpNative(Vec2 px, bool isFullScreenNative) {
+    return isFullScreenNative ? WholeDp(px) : glm::trunc(px);
+}
+
 NativeLayout AtPredefinedPlace(const NativeRequest& request) {
     const Vec2 tenths(static_cast<int>(request.width), static_cast<int>(request.hight));
     const Vec2 size = glm::floor(Screen::Size() / 10.0f) * tenths;
@@ -35,9 +40,8 @@ NativeLayout AtPredefinedPlace(const NativeRequest& request) {
     return {request.IsFullScreen() ? size : LimitedForPortrait(size, anchor), anchor};
 }
 
-NativeLayout FullScreenIn(const Rect& area) {
-    const Vec2 corner = WholeDp(area.min);
-    Vec2 size = glm::floor(WholeDp(area.Size()) * FullScreenMultiplier());
+NativeLayout FullScreenAt(Vec2 corner, Vec2 sizeInDp) {
+    Vec2 size = glm::floor(sizeInDp * FullScreenMultiplier());
     if (Screen::Size().x - corner.x < size.x) size.x = Screen::Size().x - 2 * corner.x;
     return {size, corner * PixelsPerDp()};
 }
@@ -47,9 +51,11 @@ NativeLayout FullScreenIn(const Rect& area) {
 NativeLayout NativeLayout::For(const NativeRequest& request) {
     if (!request.IsInRectangle()) return AtPredefinedPlace(request);
     const Rect area = RectTransformToScreenSpace(*request.rect);
-    if (request.IsFullScreen()) return FullScreenIn(area);
-    return {LimitedForPortrait(glm::trunc(area.Size()), request.anchor),
-            request.anchor == AdPosition::Center ? AdPlacement(glm::trunc(area.min)) : AdPlacement(request.anchor)};
+    const Vec2 corner = ConvertPixelsToDpNative(area.min, request.IsFullScreen());
+    const Vec2 size = ConvertPixelsToDpNative(area.Size(), request.IsFullScreen());
+    if (request.IsFullScreen()) return FullScreenAt(corner, size);
+    return {LimitedForPortrait(size, request.anchor),
+            request.anchor == AdPosition::Center ? AdPlacement(corner) : AdPlacement(request.anchor)};
 }
 
 }  // namespace kerbside::mediation

@@ -36,11 +36,9 @@ bool NativePage::IsOpen() const {
     return page && page->IsActive();
 }
 
-std::optional<NativePage::BackFill> NativePage::FirstReady(bool loadsNative, const std::string& specificID) const {
+std::optional<NativePage::BackFill> NativePage::FirstReady(const std::function<bool()>& hasNative) const {
     const auto isReady = [&](BackFill entry) {
-        if (entry == BackFill::NativeFullScreen) {
-            return parts.nativeRecords.IsLoaded(fullScreenKind, loadsNative, specificID);
-        }
+        if (entry == BackFill::NativeFullScreen) return hasNative();
         return manager.IsBannerLoaded(entry == BackFill::LargeBanner ? BannerType::LargeBannerType
                                                                      : BannerType::CustomBannerType);
     };
@@ -68,10 +66,15 @@ void NativePage::ShowNativeFullScreen(float afterAdTimeScale, const ShowRequest&
 std::optional<NativePage::BackFill> NativePage::ChooseContent(const std::string& specificID) {
     RequestGate gate = ShowGate(pageName);
     if (!gate.Allowed(FormatOf(fullScreenKind))) return {};
-    std::optional<BackFill> content = FirstReady(true, specificID);
-    if (!content && parts.nativeRecords.IsLoaded(fullScreenKind, true, specificID))
-        content = BackFill::NativeFullScreen;
+    std::optional<BackFill> content = FirstReady([&] { return HasNative(specificID); });
+    if (!content && HasNative(specificID)) content = BackFill::NativeFullScreen;
     return gate.Require(content && PageObject(), "Not Available.") ? content : std::nullopt;
+}
+
+bool NativePage::HasNative(const std::string& specificID) {
+    if (parts.nativeRecords.IsLoaded(fullScreenKind, true, specificID)) return true;
+    if (!specificID.empty()) parts.nativeRecords.Load(fullScreenKind);
+    return false;
 }
 
 void NativePage::Open() {

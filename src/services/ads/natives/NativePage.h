@@ -18,8 +18,8 @@ public:
     Ref<CustomNativeOverlay> ContentScript() const;
     bool IsOpen() const;
 
-    /// The first entry of the page's back-fill order that has an ad. Passing over the native can ask for one.
-    std::optional<BackFill> FirstReady(bool loadsNative, const std::string& specificID = {}) const;
+    /// The first entry of the page's back-fill order that has an ad. `hasNative` is asked only if its turn comes.
+    std::optional<BackFill> FirstReady(const std::function<bool()>& hasNative) const;
 
     /// The time scale is set only for a refusal for want of a network or of memory.
     void ShowNativeFullScreen(float afterAdTimeScale, const ShowRequest& request);
@@ -28,6 +28,8 @@ public:
 private:
     /// What the page will show. Empty, with the reason logged, when there is nothing.
     std::optional<BackFill> ChooseContent(const std::string& specificID);
+    /// Without one it requests the specific ad unit, and the kind's own as well.
+    bool HasNative(const std::string& specificID);
     void Open();
 
     AfterAd nativeFullScreenActionAfterAd;

@@ -73,7 +73,7 @@ void NativeRecords::LoadNativeGeneral(const std::string& key, NativeAdName kind)
 bool NativeRecords::IsLoaded(NativeAdName kind, bool loadIfNotLoaded, const std::string& specificID) {
     if (!manager.IsInternetConnection()) return false;
     const auto ids = specificID.empty() ? parts.identifiers.UnitsOf(FormatOf(kind)).IDs : std::vector{specificID};
-    if (CountLoaded(ids) > 0) return true;
+    if (HasLoaded(ids)) return true;
     if (loadIfNotLoaded) Load(kind, specificID);
     return false;
 }
@@ -86,10 +86,10 @@ std::vector<NativeOverlayClass*> NativeRecords::Loaded() {
     return loaded;
 }
 
-int NativeRecords::CountLoaded(const std::vector<std::string>& ids) {
-    return static_cast<int>(std::ranges::count_if(Loaded(), [&](const NativeOverlayClass* record) {
+bool NativeRecords::HasLoaded(const std::vector<std::string>& ids) {
+    return std::ranges::any_of(Loaded(), [&](const NativeOverlayClass* record) {
         return std::ranges::any_of(ids, std::bind_front(AdIdentifiers::KeyHolds, record->ID));
-    }));
+    });
 }
 
 void NativeRecords::OnEvent(const std::string& key, NativeAdName kind, const AdEvent& event) {
@@ -103,7 +103,7 @@ void NativeRecords::OnEvent(const std::string& key, NativeAdName kind, const AdE
         case AdEvent::Kind::LoadFailed:
             Trace("{} Failed to Load,\nID: {}\nReason: {}", EnumName(kind), key,
                   event.error.empty() ? "Ad returns NULL from Server." : event.error);
-            After(removalDelay, [this, key] { NativeData.erase(key); });
+            SafeRemoveNative(key);
             break;
         case AdEvent::Kind::Opened:
         case AdEvent::Kind::Clicked:
@@ -140,6 +140,10 @@ void NativeRecords::DestroyNativeOverlay(const std::string& key, bool isReload) 
     After(reloadDelay, [this] {
         for (const KindTexts& texts : kindTexts) Load(texts.kind);
     });
+}
+
+void NativeRecords::SafeRemoveNative(const std::string& key) {
+    if (NativeData.contains(key)) After(removalDelay, [this, key] { NativeData.erase(key); });
 }
 
 void NativeRecords::AddRemoteDefaults() {

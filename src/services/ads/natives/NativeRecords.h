@@ -32,12 +32,14 @@ public:
     bool IsLoaded(NativeAdName kind, bool loadIfNotLoaded, const std::string& specificID = {});
     /// The loaded ads of both kinds. The pointers last until the frame ends.
     std::vector<NativeOverlayClass*> Loaded();
-    /// How many of them belong to one of the identifiers.
-    int CountLoaded(const std::vector<std::string>& ids);
+    /// Whether any of them belongs to one of the identifiers.
+    bool HasLoaded(const std::vector<std::string>& ids);
 
     /// Replaces an ad that has just been hidden, if by the kind's remote rules it was clicked or seen often enough.
     void ReloadIfWorn(const NativeOverlayClass& record, NativeAdName kind);
     void DestroyNativeOverlay(const std::string& key, bool isReload);
+    /// The record stays a moment longer, and until it goes its key is not requested again.
+    void SafeRemoveNative(const std::string& key);
     void SafeDisposeAllNatives() { NativeData.clear(); }
 
     static void AddRemoteDefaults();

@@ -13,15 +13,19 @@ void NativeShows::ShowNative(NativeRequest request) {
         lastRequest.specificID.clear();
     }
     if (IsNativeLoaded(request.kind, true, request.specificID, true)) return ShowNativeInternal(request);
-    // The test has asked for this kind already; the ordinary kind is asked for as well.
-    if (request.IsFullScreen()) parts.nativeRecords.Load(NativeAdName::NativeOverlay, request.specificID);
+    // The test has requested this kind already. A full-screen show requests the ordinary kind as well, unless it wants
+    // one particular ad unit in a rectangle.
+    if (request.IsFullScreen() && (request.specificID.empty() || !request.IsInRectangle())) {
+        parts.nativeRecords.Load(NativeAdName::NativeOverlay, request.specificID);
+    }
 }
 
 bool NativeShows::IsNativeLoaded(NativeAdName kind, bool loadIfNotLoaded, const std::string& specificID,
                                  bool isFullScreenPriorityCheck) {
     const bool countsBackFill =
         kind == NativeAdName::NativeOverlayFullScreen && isFullScreenPriorityCheck && specificID.empty();
-    if (countsBackFill && parts.nativePage.FirstReady(false)) return true;
+    const auto hasNative = [&] { return parts.nativeRecords.IsLoaded(kind, false); };
+    if (countsBackFill && parts.nativePage.FirstReady(hasNative)) return true;
     return parts.nativeRecords.IsLoaded(kind, loadIfNotLoaded, specificID);
 }
 
@@ -34,8 +38,10 @@ void NativeShows::ShowNativeInternal(const NativeRequest& request) {
 
     const AdUnits& fullScreenUnits = manager.adUnits[AdType::NativeFullScreen];
     const bool usesOwnList = request.IsFullScreen() && fullScreenUnits.isIdAvailable && !fullScreenUnits.IDs.empty();
-    if (parts.nativeRecords.CountLoaded((usesOwnList ? fullScreenUnits : manager.adUnits[AdType::Native]).IDs) == 0) {
-        return Trace("Native Not Available.\nAvailable Native Count : 0");
+    const AdUnits& units = usesOwnList ? fullScreenUnits : manager.adUnits[AdType::Native];
+    if (!ShowGate(EnumName(request.kind))
+             .Require(parts.nativeRecords.HasLoaded(units.IDs), "Native Not Available.\nAvailable Native Count : 0")) {
+        return;
     }
     if (NativeOverlayClass* record = TakeNextInRotation(request)) return Render(*record, request);
     Trace("No {} Shown.\n{}", EnumName(request.kind),
