@@ -133,6 +133,18 @@ TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels)
     });
 }
 
+TEST_P(AdsInALevel, APauseHoldsFromItsFirstFrameAndTheBackKeyCannotEndItBehindTheAd) {
+    SetRemoteValues(R"("Paused_InterAd": "True")");
+    LaunchToLevel(Modes::easy, 1, [](Player& player) {
+        player.Back();
+        player.Wait(0.2s);
+        EXPECT_EQ(Time::Scale(), 0);
+        player.Back();
+        CloseAdsUntil(player, "Resume");
+        ExpectGameIsFree(player, "Resume", 0);
+    });
+}
+
 TEST_P(AdsInALevel, AVideoDoublesTheCoinsOfALevelThatStaysFrozen) {
     LaunchToLevel(Modes::easy, 1, [](Player& player) {
         GameManager::instance->LevelComplete();

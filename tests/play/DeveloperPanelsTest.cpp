@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "play/AdPlayTest.h"
 #include "services/analytics/AdRevenueAnalytics.h"
@@ -77,7 +78,8 @@ TEST_F(DeveloperPanels, TheRevenuePanelRecordsWhatIsTypedAndAsksOnlyTheChosenNet
         Fill("LevelField", "x");
         TapThrough(player, {"StepLevelUp", "StepLevelDown", "StepLevelDown", "RewardedIDs"});
         EXPECT_EQ(FindByName("LevelField")->Get<InputField>()->Value(), "0");
-        EXPECT_TRUE(player.Sees("Rewarded\n" + AdsManager_AdmobMediation::Instance()->adUnits[AdType::Rewarded].IDs[0]));
+        EXPECT_TRUE(
+            player.Sees("Rewarded\n" + AdsManager_AdmobMediation::Instance()->adUnits[AdType::Rewarded].IDs[0]));
 
         ExpectAdBetween(player, "LargeBannerShow", "LargeBannerHide");
         TapThrough(player, {"NetworkChoice", "None", "SmallBannerShow"});
@@ -96,9 +98,35 @@ TEST_F(DeveloperPanels, TheRemotePanelReadsKeysWithEachTag) {
 }
 
 TEST_F(DeveloperPanels, TheAnalyticsPanelSendsOneEventOfEachForm) {
-    Open("AnalyticsPanel",
-         [](Player& player) { TapThrough(player, {"NameOnlyLevel2", "ParameterLevel1", "DictionaryLevel3"}); });
+    Open("AnalyticsPanel", [](Player& player) {
+        TapThrough(player, {"NameOnlyLevel2", "ParameterLevel1", "DictionaryLevel3"});
+    });
     EXPECT_THAT(EventNames(), testing::IsSupersetOf({"OnlyLevel_2", "LevelWithParam", "LevelDictionary"}));
+}
+
+TEST_F(DeveloperPanels, TheStreetViewerFliesOverOneLevelAfterAnotherAndLeadsToTheGame) {
+    options.game.firstScene = "StreetViewer";
+    Launch([](Player& player) {
+        player.UntilText("EASY 1");
+        const Object& camera = *FindByName("FreeCamera");
+        const Pose start = camera.WorldPose();
+        Input::Get().SetKey(Key::W, true);
+        player.Wait(1s);
+        Input::Get().SetKey(Key::W, false);
+        EXPECT_LT(glm::distance(camera.Position(), start * Vec3(0, 0, 30)), 1);
+
+        const int finger = player.Press({600, 400});
+        player.RunFrame();
+        player.Move(finger, {700, 400});
+        player.RunFrame();
+        player.Lift(finger);
+        EXPECT_GT(glm::dot(camera.Forward(), start.rotation * axis::right), 0.1f);
+
+        player.Tap("PreviousStreet");
+        player.UntilText("HARD 35");
+        player.Tap("StartGame");
+        player.UntilScene("MainMenu");
+    });
 }
 
 }  // namespace

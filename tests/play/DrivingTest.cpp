@@ -227,6 +227,28 @@ TEST_F(Driving, TheRadioPlaysUnlockedSongsAndOffersTheOthers) {
     });
 }
 
+TEST_F(Driving, WithTheMusicOffTheRadioWaitsToBeAsked) {
+    Launch([](Player& player) {
+        Preferences::SetInt("music", 0);
+        StartLevel(player, Modes::easy, 1);
+        const AudioSource& radio = *AudioManager::Instance()->loopSource;
+        EXPECT_FALSE(radio.IsPlaying());
+
+        player.Tap("Radio");
+        player.Wait(0.5s);
+        player.Tap("PlayOrStop");
+        EXPECT_TRUE(radio.IsPlaying());
+    });
+}
+
+TEST_F(Driving, ADebugSwitchShowsTheFrameRate) {
+    folder.Write("settings.json", R"({"hud": {"frameRate": true}})");
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        EXPECT_TRUE(player.Sees(" FPS"));
+    });
+}
+
 TEST_F(Driving, TheCountUpWidgetReachesItsGiftAndCopesWithNone) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);

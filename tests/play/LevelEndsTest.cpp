@@ -122,6 +122,25 @@ TEST_F(LevelEnds, PaysForTheLevelAndTheLivesLeftOnceAndAgainWhenDoubled) {
     });
 }
 
+TEST_F(LevelEnds, DecliningAnOfferOfDoubledCoinsPaysNothingMoreAndLetsTimeRun) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        Complete(player);
+        const int cash = Cash();
+        auto& offer = PanelManager::instance->CompletePanel->AddChild("Offer").Add<GameplayVideoPanel>();
+        offer.LaterBtnComplete = offer.Owner().AddChild("Later");
+        offer.LaterBtnComplete->SetActive(false);
+        offer.SetLaterBtnOn();
+        EXPECT_TRUE(offer.LaterBtnComplete->IsActive());
+
+        offer.TurnSelfOffDoubleReward();
+        CloseAdsUntil(player, "Next");
+        EXPECT_FALSE(offer.Owner().IsActive());
+        EXPECT_TRUE(player.WaitFor([] { return Time::Scale() == 1; }, 1s));
+        EXPECT_EQ(Cash(), cash);
+    });
+}
+
 TEST_F(LevelEnds, ParkingIgnoresTheBackKeyAndCanBeSkipped) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
@@ -198,6 +217,20 @@ TEST_F(LevelEnds, PauseFreezesTheBusAndRestartPutsItBackAtTheStart) {
         EXPECT_LT(glm::length(Vec2(offset.x, offset.z)), 0.5f);
     });
     EXPECT_THAT(EventNames(), IsSupersetOf({"pause_btn", "Pause_easy", "Pause_Resume_easy"}));
+}
+
+TEST_F(LevelEnds, ARestartThatHasBegunTakesNoOtherChoice) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        const Ref<GameManager> attempt = GameManager::instance;
+        player.Tap("Pause");
+        CloseAdsUntil(player, "Restart");
+        player.Tap("Restart");
+        EXPECT_FALSE(player.CanTap("PauseHome")) << "it would take the player's bus away from the new attempt";
+        player.Back();
+        player.Back();
+        EXPECT_TRUE(player.WaitFor([&] { return !attempt; }, 2s));
+    });
 }
 
 TEST_F(LevelEnds, GoingHomeEndsATrialRideAndCountsTheTimePlayed) {

@@ -1,8 +1,10 @@
 #include "content/kit/street/Markers.h"
+#include "content/kit/street/Roads.h"
 #include "content/kit/street/Route.h"
 #include "content/levels/LevelRecord.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Layers.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -66,6 +68,30 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
 INSTANTIATE_TEST_SUITE_P(Every, StreetLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
     return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
 });
+
+using SideStreets = PlayTest;
+
+TEST_F(SideStreets, LeaveNoGapThatABusWouldFitThrough) {
+    const Course course = LevelRecord::LoadAll("levels/easy.json").at(2).course;
+    const auto turning = std::ranges::find_if(course.stretches, [](const Course::Stretch& stretch) {
+        return stretch.kind == Course::Stretch::Kind::Junction && stretch.turn != 0;
+    });
+    ASSERT_NE(turning, course.stretches.end());
+    Launch([&](Player& player) {
+        StartLevel(player, Modes::easy, 3);
+        const Pose center = Moved(course.path.At(turning->from), {0, 0.8f, roads::junctionReach});
+        constexpr float wall = roads::halfWidth + roads::pavementWidth, step = 0.25f;
+        float gap = 0;
+        for (float x = -wall; x < wall; x += step) {
+            const bool isShut = PhysicsWorld::Get()
+                                    .RayCast(center * Vec3(x, 0, 0), center.rotation * axis::forward,
+                                             roads::junctionReach + 3, allLayers, Triggers::Ignore)
+                                    .has_value();
+            gap = isShut ? 0 : gap + step;
+            EXPECT_LT(gap, 2) << x;
+        }
+    });
+}
 
 using DirectionArrows = PlayTest;
 

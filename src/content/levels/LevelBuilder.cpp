@@ -33,14 +33,19 @@ void LayStreets(LevelSite& site) {
     layUpTo(course.path.Length());
 }
 
-/// A street that is not on the route, closed by barriers. `turn` is the way that the route goes, seen from in front.
+/// A street that is not on the route, closed by barriers from wall to wall.
+/// `turn` is the way that the route goes, seen from in front.
 void LaySideStreet(LevelSite& site, const Pose& mouth, float turn) {
     const Path street = Path(mouth).Straight(sideStreetLength);
     site.town.AddStreet(street);
     site.town.AddDeadEnd(street.End());
     const Pose closure = Turned(street.At(2), 180);
     site.scenery.Place(closure, [&](Sketch& sketch) {
-        for (const float x : {-3.3f, 3.3f}) sketch.Put({x, 0, 0}, 0, models::Barrier);
+        for (const float side : {-1.0f, 1.0f}) {
+            sketch.Put({side * 3.3f, 0, 0}, 0, models::Barrier);
+            sketch.Put({side * (roads::halfWidth + roads::pavementWidth / 2), roads::kerbHeight, 0}, 0,
+                       models::Barrier);
+        }
         turn == 0 ? models::Barrier(sketch) : models::ChevronBoard(sketch, turn > 0);
     });
     site.scenery.Place(street.At(site.scenery.random.Float(12, 30), roads::halfWidth - 1.1f), models::CarOrVan);

@@ -37,7 +37,9 @@ void HUD::OnEnable() {
         GroupsBtns->SetActive(true);
         additionalControls->SetActive(true);
     }
-    if (IsSongUnlocked(StoredSong(noSong))) RadioBtn(true);
+    // A player who has switched the music off hears the radio only on asking for it.
+    if (Preferences::GetInt("music") == 1 && IsSongUnlocked(StoredSong(noSong))) RadioBtn(true);
+    ShowRadioState();
 }
 
 void HUD::OnStart() {
@@ -150,7 +152,7 @@ void HUD::RadioBtn(bool start) {
     if (IsSongUnlocked(song)) {
         MusicTray->Child(0).Child(0).Get<Text>()->text = fmt::format("SONG NUMBER: {}", song + 1);
         AudioManager::Instance()->PlayLoop(songs[song]);
-        MusicPlayBtnImage->texture = MusicTray_Play;
+        ShowRadioState();
         Preferences::SetInt("SongNum", song);
     } else {
         ads::EnterScreen(ScreenName::MusicRewarded);
@@ -172,11 +174,16 @@ void HUD::MusicTray_PlayStop() {
     AudioSource& radio = *AudioManager::Instance()->loopSource;
     if (radio.IsPlaying()) {
         radio.Pause();
-        MusicPlayBtnImage->texture = MusicTray_Pause;
-    } else {
-        MusicPlayBtnImage->texture = MusicTray_Play;
+    } else if (radio.clip) {
         radio.Play();
+    } else {
+        RadioBtn(true);
     }
+    ShowRadioState();
+}
+
+void HUD::ShowRadioState() {
+    MusicPlayBtnImage->texture = AudioManager::Instance()->loopSource->IsPlaying() ? MusicTray_Play : MusicTray_Pause;
 }
 
 void HUD::Channel_WatchVideo() {

@@ -80,6 +80,7 @@ private:
     void StartingPlaySound();
     void seatBeltNotificationOff() { seatBeltNotification->SetActive(false); }
     int StoredSong(int whenAbsent) const;
+    void ShowRadioState();
 
     Ref<Animator> MusicTrayAnimator;
     bool isPreiviousSong = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/level/Collide.h"
 #include "game/level/GameManager.h"
@@ -88,10 +89,10 @@ void GameManager::InterstitialShow(std::string_view name) {
         ads::ShowInterstitial(ScreenName::Complete, 0);
     } else if (name == "LevelFail") {
         ads::ShowInterstitial(ScreenName::Fail, 0);
-    } else if (name == "PauseButton" && Paused_InterAd) {
-        ads::ShowInterstitial(ScreenName::Pause, 0);
     } else if (name == "PauseButton") {
+        // The second network would let the bus run on, unseen, until its ad appears.
         Time::SetScale(0);
+        if (Paused_InterAd) ads::ShowInterstitial(ScreenName::Pause, 0);
     }
 }
 
@@ -210,6 +211,9 @@ void GameManager::Retry() {
     // The loader waits in scaled time.
     Time::SetScale(1);
     PlayClick();
+    // No loading screen covers that wait, and it is too late for any other choice.
+    PanelManager::instance->Owner().GetOrAdd<CanvasGroup>().takesTouch = false;
+    UIManager::instance->SetEnabled(false);
     AdsManager::Instance()->LoadScenee(Scenes::ActiveName());
 }
 

@@ -17,7 +17,7 @@
 #include "game/level/PlayerBus.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/Settings.h"
-#include "game/shell/AdsManager.h"
+#include "game/shell/Ads.h"
 #include "game/sound/AudioManager.h"
 #include "platform/Preferences.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
@@ -54,8 +54,10 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnUpdate() {
-    // A pause behind the loading screen would stop the clock that takes that screen down.
-    if (Input::WasKeyPressed(Key::Back) && !AdsManager::Instance()->IsLoadingScreenShown()) Back();
+    if (!Input::WasKeyPressed(Key::Back)) return;
+    // A pause behind the loading screen would stop the clock that takes that screen down, and an ad that is on its way
+    // would freeze a level that had been resumed behind it.
+    if (!AdsManager::Instance()->IsLoadingScreenShown() && !ads::IsAdAnnounced()) Back();
 }
 
 void UIManager::Back() {

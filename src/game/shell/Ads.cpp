@@ -50,6 +50,10 @@ void SkipNextAppOpenAd() {
     if (const auto manager = AdsManager_AdmobMediation::Instance()) manager->IsAppOpenCanShow = false;
 }
 
+bool IsAdAnnounced() {
+    return AdsManager_AdmobMediation::Instance()->LoadingAdBG()->IsActive();
+}
+
 void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd) {
     SetContext(AdType::Interstitial, screen);
     AdsManager::Instance()->ShowInterstitial(InterstitialType::interstitial, timeScale, afterAd);

@@ -29,6 +29,8 @@ void RestoreLargeBanner();
 void HideBanners();
 /// For when the game itself sends the player away: coming back then shows no app-open ad.
 void SkipNextAppOpenAd();
+/// The overlay that goes before a full-screen ad is up.
+bool IsAdAnnounced();
 
 /// Asks for the ordinary interstitial without checking for one. The time scale ends at `timeScale` either way.
 void ShowInterstitial(ScreenName screen, float timeScale, const AdsManager::AfterAd& afterAd = {});

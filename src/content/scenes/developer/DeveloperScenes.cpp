@@ -2,6 +2,7 @@
 
 #include "content/kit/Theme.h"
 #include "content/scenes/developer/Form.h"
+#include "content/scenes/developer/StreetViewer.h"
 #include "engine/core/Scenes.h"
 #include "platform/ads/TestAd.h"
 #include "services/ads/TestingAdRevenueAnalytics.h"
@@ -237,6 +238,7 @@ void RegisterDeveloperScenes() {
     Scenes::Register("AdRevenuePanel", BuildAdRevenuePanel);
     Scenes::Register("RemoteConfigPanel", BuildRemoteConfigPanel);
     Scenes::Register("AnalyticsPanel", BuildAnalyticsPanel);
+    Scenes::Register("StreetViewer", BuildStreetViewer);
 }
 
 }  // namespace kerbside

@@ -16,8 +16,10 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PanelManager.h"
 #include "game/level/UIManager.h"
+#include "game/menu/Settings.h"
 #include "game/progression/Store.h"
 #include "game/shell/DevicePerformanceManager.h"
+#include "platform/AppSettings.h"
 
 namespace kerbside {
 namespace {
@@ -60,6 +62,7 @@ Orbit& AddCameraRig(Object& parent) {
 
 PlayRig BuildPlayRig(const PlayRigOptions& options) {
     Object::Create("DevicePerformanceManager").Add<DevicePerformanceManager>();
+    Settings::IsCounterOn = AppSettings::Bool("hud.frameRate");
 
     PlayRig rig;
     rig.root = Object::Create("Play");
