@@ -227,6 +227,17 @@ TEST_F(Driving, TheRadioPlaysUnlockedSongsAndOffersTheOthers) {
     });
 }
 
+TEST_F(Driving, ASpokenLineIsNeverCutOffByAnother) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        const AudioSource& voice = *AudioManager::Instance()->voiceOversSource;
+        player.Tap("StartEngine");
+        ASSERT_TRUE(player.WaitFor([&] { return voice.IsPlaying(); }, 3s));
+        player.Tap("Pause");
+        EXPECT_EQ(voice.clip, Clip(&AudioClips::wearSeatBelt));
+    });
+}
+
 TEST_F(Driving, WithTheMusicOffTheRadioWaitsToBeAsked) {
     Launch([](Player& player) {
         Preferences::SetInt("music", 0);

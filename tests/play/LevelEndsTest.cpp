@@ -60,6 +60,25 @@ TEST_F(LevelEnds, FailsAHardLevelOnTheFifthCrashAndWinsItOnTheRetry) {
     EXPECT_THAT(EventNames(), Contains("Fail_Restart_hard"));
 }
 
+TEST_F(LevelEnds, FailsATrafficLevelOnTheThirdCrash) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::traffic, 1);
+        EXPECT_EQ(CrashUntilFailed(player), 3);
+    });
+}
+
+TEST_F(LevelEnds, TheRemoteListOfNativeAdsIsReadByModeAndScreen) {
+    SetRemoteConfig(R"({"FSN_Levels": "{\"Paused_HardMode\": [2], \"Failed_HardMode\": [1, 3],)"
+                    R"( \"Complete_EasyMode\": [2]}"})");
+    Launch([](Player& player) {
+        StartLevel(player, Modes::hard, 2);
+        const GameManager& game = *GameManager::instance;
+        EXPECT_TRUE(game.CanShowFSNOnPause);
+        EXPECT_FALSE(game.CanShowFSNOnFailed);
+        EXPECT_FALSE(game.CanShowFSNOnComplete);
+    });
+}
+
 TEST_F(LevelEnds, AReviveRestoresEveryLifeAndTheNextFailFreezesTheLevel) {
     Launch([](Player& player) {
         StartLevel(player, Modes::hard, 1);
