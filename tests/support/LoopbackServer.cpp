@@ -5,6 +5,18 @@
 #include "engine/core/Log.h"
 
 namespace kerbside {
+namespace {
+
+void SetBody(httplib::Response& response, const LoopbackServer::Answer& answer) {
+    using Ending = LoopbackServer::Ending;
+    constexpr const char* type = "application/octet-stream";
+    if (answer.ending == Ending::Whole) return response.set_content(answer.body, type);
+    response.set_chunked_content_provider(type, [answer](std::size_t, httplib::DataSink& sink) {
+        return sink.write(answer.body.data(), answer.body.size()) && answer.ending == Ending::Never;
+    });
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
@@ -16,7 +28,7 @@ struct LoopbackServer::State {
         const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{.status = 404};
         if (answer.hangs) closing.wait(lock, [this] { return isClosing; });
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        SetBody(response, answer);
         if (!answer.location.empty()) response.set_header("Location", answer.location);
     }
 

@@ -10,6 +10,7 @@ namespace kerbside {
 /// A real HTTP server on a free loopback port. A path that it has not been told about is answered with 404.
 class LoopbackServer {
 public:
+    enum class Ending { Whole, CutOff, Never };
     struct Answer {
         std::string body;
         int status = 200;
@@ -17,6 +18,8 @@ public:
         std::string location;
         /// Accepts the request and says nothing until the server is destroyed.
         bool hangs = false;
+        /// Drops the connection before the body has ended, or repeats the body for ever.
+        Ending ending = Ending::Whole;
     };
     struct Request {
         std::string method;

@@ -1,6 +1,7 @@
 #include "content/templates/Services.h"
 
 #include "content/templates/AdManager.h"
+#include "content/templates/CrossPromotion.h"
 #include "content/templates/SecondNetwork.h"
 #include "platform/AppSettings.h"
 #include "services/ads/MainThreadQueue.h"
@@ -49,6 +50,7 @@ void CreateServices() {
         AddManager<InAppReviewManager>("InAppReview", "review");
         Instantiate(BuildAdManager);
         AddSecondNetwork();
+        Instantiate(BuildCrossPromotion);
         Object::Create("BannerHolder").Add<BannerHolder>();
     });
 }

@@ -31,7 +31,7 @@ void MediaStream::Closer::operator()(AVIOContext* reader) const {
     avio_context_free(&reader);
 }
 
-MediaStream::MediaStream(const std::filesystem::path& path, AVMediaType type) {
+MediaStream::MediaStream(const std::filesystem::path& path, AVMediaType type, std::stop_token stop) : stop(std::move(stop)) {
     av_log_set_level(AV_LOG_QUIET);
     OpenContainer(path);
 
@@ -73,7 +73,7 @@ bool MediaStream::FileHas(AVMediaType type) const {
 }
 
 const AVFrame* MediaStream::Next() {
-    for (;;) {
+    while (!stop.stop_requested()) {
         const int status = avcodec_receive_frame(decoder.get(), frame.get());
         if (status != AVERROR(EAGAIN)) return status == 0 ? frame.get() : nullptr;
 
@@ -85,6 +85,7 @@ const AVFrame* MediaStream::Next() {
         }
         av_packet_unref(packet.get());
     }
+    return nullptr;
 }
 
 double MediaStream::TimeOf(const AVFrame& decoded) const {

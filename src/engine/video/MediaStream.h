@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,8 +16,8 @@ namespace kerbside {
 /// else, and can make the decoder open no other file or address.
 class MediaStream {
 public:
-    /// Throws when the file has no such stream that can be decoded.
-    MediaStream(const std::filesystem::path& path, AVMediaType type);
+    /// Throws when the file has no such stream that can be decoded. Once asked to stop, it gives no more frames.
+    MediaStream(const std::filesystem::path& path, AVMediaType type, std::stop_token stop = {});
 
     /// In seconds.
     double Length() const;
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<AVPacket, Releaser<av_packet_free>> packet{av_packet_alloc()};
     std::unique_ptr<AVFrame, Releaser<av_frame_free>> frame{av_frame_alloc()};
     const AVStream* stream = nullptr;
+    std::stop_token stop;
 };
 
 }  // namespace kerbside

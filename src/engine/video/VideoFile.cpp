@@ -39,8 +39,8 @@ void DecodeSound(const std::filesystem::path& path, std::vector<float>& samples)
 
 }  // namespace
 
-VideoFile::VideoFile(const std::filesystem::path& path)
-    : pictures(std::make_unique<MediaStream>(path, AVMEDIA_TYPE_VIDEO)), length(pictures->Length()) {
+VideoFile::VideoFile(const std::filesystem::path& path, std::stop_token stop)
+    : pictures(std::make_unique<MediaStream>(path, AVMEDIA_TYPE_VIDEO, std::move(stop))), length(pictures->Length()) {
     if (!(length > 0s && length <= longestVideo)) Fail("{} is empty or too long", path.filename().string());
     if (!pictures->Next()) Fail("{} has no picture", path.filename().string());
     pictures->Seek(0);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Picture.h"
@@ -16,8 +17,8 @@ class MediaStream;
 /// An open MP4 file. Its calls take a while, so a `VideoPlayer` makes them on a worker thread, one at a time.
 class VideoFile {
 public:
-    /// Throws when the file is no video.
-    explicit VideoFile(const std::filesystem::path& path);
+    /// Throws when the file is no video. A request to stop makes the call that is running return soon.
+    explicit VideoFile(const std::filesystem::path& path, std::stop_token stop = {});
     ~VideoFile();
 
     Seconds Length() const { return length; }

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Background.h"
 #include "engine/video/VideoFile.h"
 
 namespace kerbside {
@@ -9,20 +10,17 @@ namespace {
 /// After a suspension the video goes on from where it was.
 constexpr Seconds longestStep = 0.25s;
 
-template <class Result>
-bool HasArrived(const std::future<Result>& work) {
-    return work.valid() && (Time::IsVirtual() || work.wait_for(0s) == std::future_status::ready);
-}
-
 }  // namespace
 
 void VideoPlayer::Open(std::filesystem::path path) {
     Close();
-    opening = std::async(std::launch::async, [path = std::move(path)] { return std::make_shared<VideoFile>(path); });
+    opening = std::async(std::launch::async, [path = std::move(path), stop = closing.get_token()] { return std::make_shared<VideoFile>(path, stop); });
 }
 
 void VideoPlayer::Close() {
     Pause();
+    // Letting go of the work waits for it, and a malicious file could make it last for minutes.
+    std::exchange(closing, {}).request_stop();
     opening = {};
     decoding = {};
     file.reset();
@@ -57,6 +55,11 @@ void VideoPlayer::OnUpdate() {
 
 void VideoPlayer::OnDestroy() {
     if (speaker) speaker->Destroy();
+}
+
+void VideoPlayer::OnSuspend(bool suspended) {
+    if (!suspended) return RestartSound();
+    if (speaker) speaker->Stop();
 }
 
 void VideoPlayer::FinishOpening() {

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -47,12 +48,14 @@ private:
     void OnUpdate() override;
     void OnDisable() override { Close(); }
     void OnDestroy() override;
+    void OnSuspend(bool suspended) override;
 
     void FinishOpening();
     void Advance();
     void ShowPicture();
     void RestartSound();
 
+    std::stop_source closing;
     std::future<std::shared_ptr<VideoFile>> opening;
     std::shared_ptr<VideoFile> file;
     std::future<std::optional<Picture>> decoding;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/core/LowMemory.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -80,6 +81,7 @@ void EventPump::Run() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: Engine::Get().RequestQuit(); break;
+            case SDL_APP_LOWMEMORY: lowMemoryWarning.Raise(); break;
             case SDL_WINDOWEVENT: DeliverWindowChange(event.window); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: DeliverKey(event.key); break;

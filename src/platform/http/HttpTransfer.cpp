@@ -43,13 +43,14 @@ public:
         if (file.fail()) Fail("Cannot write {}", request.saveTo.string());
     }
 
-    /// Puts a download in its place, or gives the body.
-    std::string Finish() {
-        if (partialPath.empty()) return std::move(body);
+    std::string TakeBody() { return std::move(body); }
+
+    /// Puts a download in its place.
+    void Finish() {
+        if (partialPath.empty()) return;
         file.close();
         Check();
         std::filesystem::rename(partialPath, request.saveTo);
-        return {};
     }
 
 private:
@@ -117,7 +118,8 @@ private:
 
     void SetHeaders(const HttpRequest::Fields& fields) {
         for (const auto& [name, value] : fields) {
-            const std::string line = name + ": " + value;
+            // The library's own notation for an empty value; a bare colon would drop the header.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
             if (line.find_first_of("\r\n") != std::string::npos) Fail("A request header holds a line break");
             headers.reset(curl_slist_append(headers.release(), line.c_str()));
         }
@@ -149,8 +151,9 @@ HttpResponse RunHttpTransfer(const HttpRequest& request, const std::stop_token& 
         response.status = transfer.Status();
         sink.Check();
         if (outcome != CURLE_OK) Fail("{}", curl_easy_strerror(outcome));
+        response.body = sink.TakeBody();
         if (response.status != 0 && response.status / 100 != 2) Fail("The server answered {}", response.status);
-        response.body = sink.Finish();
+        sink.Finish();
     } catch (const std::exception& error) {
         response.error = error.what();
     }

@@ -1,5 +1,6 @@
 #include "content/scenes/menu/MenuParts.h"
 #include "content/scenes/shell/Branding.h"
+#include "content/templates/CrossPromotion.h"
 #include "game/menu/BtnGroupOpenClose.h"
 #include "game/menu/OnBoarding.h"
 #include "game/menu/PlayPanel.h"
@@ -63,6 +64,7 @@ void AddPlayPanel(MenuParts& parts) {
 
     AddLogo(panel, Place::BottomLeft({22, 20}, logoSize * 0.78f));
     AddSideButtons(parts, panel);
+    AddPromotionBanner(panel, Place::Bottom({0, 30}, promotionBannerSize), UTM::Screen_Name::MainMenu);
 
     Button& play = theme::AddPrimaryButton(panel, "Play", Place::BottomRight({30, 26}, {340, 108}), "PLAY", Icon::Play);
     play.clicked.Connect(menu, &MainMenu::GarageBtn);

@@ -1,4 +1,5 @@
 #include "content/kit/Theme.h"
+#include "content/templates/CrossPromotion.h"
 #include "content/templates/bus/Bus.h"
 #include "content/templates/play/EndScreen.h"
 #include "content/templates/play/PlayInterface.h"
@@ -40,6 +41,13 @@ void AddBackdrop(Object& root) {
         ui::AddBox(road, "Dash", Place::Row(dash, dashes, {90, 8}, 70).Moved({0, -44}), theme::grey, {.radius = 4});
     }
     ui::AddImage(root, "Bus", Place::BottomRight({20, 10}, {512, 320}), BusPortrait(MainMenu::busNum % busCount));
+}
+
+/// A sign on the pavement behind the bus, clear of the card and the banner on every screen shape.
+void AddPromotionSign(Object& root, UTM::Screen_Name screen) {
+    Object& post = ui::AddBox(root, "Signpost", Place::BottomRight({498, 168}, {10, 180}), theme::grey).Owner();
+    post.SetSiblingIndex(root.Child("Bus").SiblingIndex());
+    AddPromotionIcon(post, Place::At({0.5f, 1}, {0, 50}, promotionIconSize), screen);
 }
 
 Object& PopIn(Object& card) {
@@ -89,6 +97,7 @@ void AddSideChoice(Object& card, PausePanelCity& pause) {
 
 void AddPausePanel(PanelManager& panels) {
     const auto [root, side, card] = AddEndScreen(panels.Owner(), "PausePanel", "PAUSED", theme::blue, 440);
+    AddPromotionSign(root, UTM::Screen_Name::PausePanel);
     panels.PausePanel = root;
     auto& pause = root.Add<PausePanelCity>();
     pause.BG = side;
@@ -129,6 +138,7 @@ Object& AddRevivePanel(Object& side) {
 void AddFailPanel(PanelManager& panels) {
     const auto [root, side, card] =
         AddEndScreen(panels.Owner(), "FailPanel", "LEVEL FAILED", theme::red, failCardHeight);
+    AddPromotionSign(root, UTM::Screen_Name::FailPanel);
     panels.FailPanel = root;
     auto& fail = root.Add<LevelFailPanel>();
     fail.BG = side;
@@ -184,6 +194,7 @@ void AddCompleteButtons(Object& card, WinPanel& win, PanelManager& panels, GameM
 
 void AddCompletePanel(PanelManager& panels, GameManager& game) {
     const auto [root, side, card] = AddEndScreen(panels.Owner(), "CompletePanel", "LEVEL COMPLETE", theme::green, 610);
+    AddPromotionSign(root, UTM::Screen_Name::CompletePanel);
     panels.CompletePanel = root;
     auto& win = root.Add<WinPanel>();
     panels.win = win;

@@ -1,0 +1,80 @@
+#include "services/cross_promotion/CrossPromitionGeneric.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
+#include "services/cross_promotion/Addresses.h"
+#include "services/cross_promotion/CrossPromitionAD.h"
+#include "services/cross_promotion/CrossPromitionVideoAD.h"
+#include "services/cross_promotion/UTM_Handler.h"
+
+namespace kerbside::UTM {
+namespace {
+
+constexpr Seconds retryInterval = 2s;
+
+template <class Unwanted>
+void Remove(Object& object) {
+    if (const Ref<Unwanted> component = object.Get<Unwanted>()) component->DestroyNow();
+}
+
+}  // namespace
+
+void CrossPromitionGeneric::OnEnable() {
+    LinkToDefault();
+    retrying = Run(CheckUTMAvailabilityIenum());
+}
+
+std::string_view CrossPromitionGeneric::KindName() const {
+    return EnumName(type);
+}
+
+Routine CrossPromitionGeneric::CheckUTMAvailabilityIenum() {
+    while (!CheckUTMAvailability()) co_await Wait(retryInterval);
+}
+
+bool CrossPromitionGeneric::CheckUTMAvailability() {
+    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
+    if (!handler) return false;
+    const bool hasVideo = IsAvailable(CreativeKind::Of(GetVideoType()));
+    const bool hasPicture = IsAvailable(CreativeKind::Of(GetImageType()));
+    if (!hasVideo && !hasPicture) return false;
+
+    Remove<CrossPromitionAD>(Owner());
+    Remove<CrossPromitionVideoAD>(Owner());
+    if (hasVideo && (handler->prioritySet_video_then_static || !hasPicture)) {
+        AddVideoComponents();
+    } else {
+        AddImageComponents();
+    }
+    Destroy();
+    return true;
+}
+
+bool CrossPromitionGeneric::IsAvailable(const CreativeKind& kind) const {
+    const std::string screen = LowerCased(EnumName(screenName));
+    return std::ranges::any_of(UTM_Handler::Instance()->ShelfOf(kind).downloaded, [&](const CreativePtr& creative) {
+        return std::ranges::count(creative->screen, screen, LowerCased) > 0;
+    });
+}
+
+void CrossPromitionGeneric::AddVideoComponents() {
+    Owner().GetOrAdd<VideoPlayer>();
+    Build([this] { AddSuccessor<CrossPromitionVideoAD>().videoType = GetVideoType(); });
+}
+
+void CrossPromitionGeneric::AddImageComponents() {
+    Remove<VideoPlayer>(Owner());
+    Build([this] { AddSuccessor<CrossPromitionAD>().type = GetImageType(); });
+}
+
+template <class Successor>
+Successor& CrossPromitionGeneric::AddSuccessor() {
+    Owner().GetOrAdd<Image>();
+    auto& successor = Owner().Add<Successor>();
+    successor.screenName = screenName;
+    successor.defaultURL = defaultURL;
+    return successor;
+}
+
+}  // namespace kerbside::UTM

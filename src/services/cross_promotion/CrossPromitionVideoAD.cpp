@@ -1,0 +1,131 @@
+#include "services/cross_promotion/CrossPromitionVideoAD.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "services/cross_promotion/UTM_Handler.h"
+
+namespace kerbside::UTM {
+namespace {
+
+constexpr Seconds endCheckInterval = 0.3s;
+constexpr Seconds repeatCheckInterval = 1.2s;
+
+}  // namespace
+
+void CrossPromitionVideoAD::OnEnable() {
+    rawImage = Owner().Get<Image>();
+    videoPlayer = Owner().Get<VideoPlayer>();
+    if (!videoPlayer || !UTM_Handler::Instance()) return;
+    InitiliztionOnEnable();
+    CalculateNextUTM();
+}
+
+void CrossPromitionVideoAD::OnDisable() {
+    countdown.Stop();
+    repeating.Stop();
+    if (!videoPlayer) return;
+    videoPlayer->prepared.Disconnect(*this);
+    videoPlayer->failed.Disconnect(*this);
+    videoPlayer->Close();
+    videoPlayer->target = renderTexture = nullptr;
+    if (rawImage && video) ShowDefaultPicture();
+}
+
+void CrossPromitionVideoAD::InitiliztionOnEnable() {
+    defaultPicture = rawImage->texture;
+    rawImage->SetEnabled(false);
+    videoIndex = 0;
+    videoPlayer->loops = false;
+    videoPlayer->muted = !Kind().isFullScreen;
+    videoPlayer->prepared.Connect(*this, &CrossPromitionVideoAD::OnVideoPrepareCompleted);
+    videoPlayer->failed.Connect(*this, &CrossPromitionVideoAD::OnVideoFailed);
+    if (!Kind().isFullScreen) return;
+    RewardTxtBG().SetActive(false);
+    CrossButton().SetActive(false);
+    CrossButton().Get<Button>()->interactable = false;
+}
+
+void CrossPromitionVideoAD::CalculateNextUTM() {
+    video = TakeNext(Kind(), Kind().isFullScreen ? UTM_Handler::Instance()->ShelfOf(Kind()).sharedPosition : videoIndex);
+    if (video) {
+        videoPlayer->Open(video->videoPath);
+    } else {
+        ShowDefaultPicture();
+    }
+}
+
+void CrossPromitionVideoAD::OnVideoPrepareCompleted() {
+    if (Kind().isFullScreen) {
+        CrossButton().SetActive(true);
+        RewardTxtBG().SetActive(true);
+        countdown.Stop();
+        countdown = Run(CalculateTimeIenum());
+    }
+    rawImage->SetEnabled(true);
+    rawImage->texture = videoPlayer->target = GetRenderTexture();
+    repeating.Stop();
+    repeating = Run(RepeatVideoIenum());
+}
+
+void CrossPromitionVideoAD::OnVideoFailed(const std::string& reason) {
+    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
+    handler->ShowDebugLog(reason, UTM_Handler::DebugType::LogError);
+    handler->VideoFailed(video, videoType);
+    if (Kind().isFullScreen) return;
+    // The next video has moved up into the place of the one that was dropped.
+    --videoIndex;
+    CalculateNextUTM();
+}
+
+void CrossPromitionVideoAD::OnPressed(const CreativePtr& pressed) {
+    UTM_Handler::Instance()->VideoClicked(pressed, videoType);
+}
+
+void CrossPromitionVideoAD::ShowDefaultPicture() {
+    rawImage->texture = defaultPicture;
+    rawImage->SetEnabled(defaultPicture != nullptr);
+}
+
+TexturePtr CrossPromitionVideoAD::GetRenderTexture() {
+    if (!renderTexture) {
+        renderTexture =
+            Texture::From(Kind().isFullScreen ? Picture(1280, 720, Color::black) : Picture(256, 256, Color::black));
+        renderTexture->mipmaps = false;
+    }
+    return renderTexture;
+}
+
+// No routine runs while the application is suspended, so the countdown stands still then.
+Routine CrossPromitionVideoAD::CalculateTimeIenum() {
+    const bool isRewarded = videoType == UTM_Video_Type::rewardedvideo;
+    const std::string_view waitingTxt = isRewarded ? "Reward after" : "Skip after";
+    for (int left = (isRewarded ? rewardedWaitingTime : interstitialWaitingTime) - 1; left > 0; --left) {
+        RewardTxtBG().Child("rewardWaitingTxt").Get<Text>()->text = fmt::format("{} {}s", waitingTxt, left);
+        co_await WaitReal(1s);
+    }
+    RewardTxtBG().SetActive(false);
+    CrossButton().Get<Button>()->interactable = true;
+}
+
+Routine CrossPromitionVideoAD::RepeatVideoIenum() {
+    for (Seconds interval = endCheckInterval;;) {
+        co_await WaitReal(interval);
+        if (videoPlayer->IsPlaying()) continue;
+        if (!Kind().isFullScreen) co_return CalculateNextUTM();
+        videoPlayer->Seek(videoPlayer->Length() - videoRepeatingTime);
+        videoPlayer->Play();
+        interval = repeatCheckInterval;
+    }
+}
+
+Object& CrossPromitionVideoAD::CrossButton() const {
+    return Owner().Child("interactableArea").Child("crossBtn");
+}
+
+Object& CrossPromitionVideoAD::RewardTxtBG() const {
+    return Owner().Child("interactableArea").Child("rewardtxtBG");
+}
+
+}  // namespace kerbside::UTM

@@ -1,0 +1,62 @@
+#include "services/cross_promotion/Placement.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/ui/Button.h"
+#include "platform/Device.h"
+#include "platform/intents/Intents.h"
+#include "services/ads/AdsManager_AdmobMediation.h"
+#include "services/cross_promotion/Addresses.h"
+#include "services/cross_promotion/UTM_Handler.h"
+
+namespace kerbside::UTM {
+
+void Placement::ButtonClickOpenURL(std::string_view url, std::string_view UTMname) const {
+    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
+    if (!handler) return;
+    if (const auto ads = AdsManager_AdmobMediation::Instance()) ads->IsAppOpenCanShow = false;
+    if (Device::Get().system != Device::System::IPhone) {
+        const auto source = fmt::format("{}_{}_{}", handler->GetProjectAbbreviation(), KindName(), EnumName(screenName));
+        if (const std::optional<std::string> link = ReferralLink(url, source)) {
+            if (Device::IsOnline()) Intents::Get().OpenUrl(*link);
+            handler->ShowDebugLog("Referral : " + *link);
+        }
+    }
+    handler->AnalyticsSent(EventName(UTMname), {"CTR", 1});
+}
+
+CreativePtr Placement::TakeNext(const CreativeKind& kind, std::size_t& position, std::size_t offset) {
+    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
+    Creatives candidates = handler->ShelfOf(kind).downloaded;
+    std::erase_if(candidates, [&](const CreativePtr& creative) {
+        return !kind.isFullScreen && std::ranges::count(creative->screen, EnumName(screenName)) == 0;
+    });
+    if (candidates.empty()) {
+        LinkToDefault();
+        return nullptr;
+    }
+
+    position %= candidates.size();
+    const CreativePtr creative = candidates[(offset + position++) % candidates.size()];
+    OnClick([this, creative] {
+        ButtonClickOpenURL(creative->link, creative->title);
+        OnPressed(creative);
+    });
+    handler->AnalyticsSent(EventName(creative->title));
+    return creative;
+}
+
+void Placement::LinkToDefault() {
+    OnClick([this] { ButtonClickOpenURL(defaultURL, "Default"); });
+}
+
+void Placement::OnClick(std::function<void()> action) {
+    Event<>& clicked = Owner().Get<Button>()->clicked;
+    clicked = {};
+    clicked.Connect(*this, std::move(action));
+}
+
+std::string Placement::EventName(std::string_view title) const {
+    return fmt::format("{}_{}_{}", title, EnumName(screenName), KindName());
+}
+
+}  // namespace kerbside::UTM
