@@ -82,9 +82,10 @@ TEST_F(VideoPlayerTest, RefusesWhatIsNoPlainVideoFile) {
     int failures = 0;
     player.failed.Connect([&](const std::string&) { ++failures; });
     const std::string otherUrl = "file://" + (folder / "other.mp4").string();
-    for (const std::string& bytes :
-         {std::string(), Png(red), video.substr(0, video.size() / 2), std::string("ffconcat version 1.0\nfile other.mp4\n"),
-          "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1,\n" + otherUrl + "\n#EXT-X-ENDLIST\n"}) {
+    for (const std::string& bytes : {std::string(), Png(red), video.substr(0, video.size() / 2),
+                                     std::string("ffconcat version 1.0\nfile other.mp4\n"),
+                                     "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1,\n" +
+                                         otherUrl + "\n#EXT-X-ENDLIST\n"}) {
         Open(bytes);
         EXPECT_EQ(std::exchange(failures, 0), 1) << bytes.substr(0, 8);
         EXPECT_FALSE(player.IsPrepared());
@@ -107,6 +108,22 @@ TEST_F(VideoPlayerTest, DecodingGivesUpWhenAskedToStop) {
     EXPECT_TRUE(file.PictureAt(0.2s, 8, 8));
     stop.request_stop();
     EXPECT_FALSE(file.PictureAt(0.8s, 8, 8));
+}
+
+TEST(VideoOnTheWallClockTest, PicturesArriveFromTheWorkerAndClosingLeavesIt) {
+    const TemporaryFolder folder;
+    folder.Write("video.mp4", Mp4({green}));
+    Engine engine(std::make_unique<SystemClock>(), 1);
+    auto& player = Object::Create("Video").Add<VideoPlayer>();
+    player.target = Texture::From(Picture(64, 64));
+    player.loops = true;
+    player.Open(folder / "abandoned.mp4");
+    player.Open(folder / "video.mp4");
+    for (int frame = 0; frame < 3000 && !Shows(player.target, green); ++frame) engine.RunFrame();
+    EXPECT_TRUE(Shows(player.target, green));
+    engine.RunFrame();
+    player.Close();
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 }  // namespace
