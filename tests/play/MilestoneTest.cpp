@@ -33,6 +33,15 @@ TEST_F(AMilestone, GivesAndSelectsTheModesItemForAVideo) {
     }
 }
 
+TEST_F(AMilestone, WonOnALentBusIsStillTheChosenBusOnceTheLoanHasEnded) {
+    LaunchToMenu({}, [](Player& player) {
+        Complete(player, Modes::easy, 10);
+        Preferences::SetInt("TryOnceBus", MainMenu::busNum);
+        player.WatchVideo("ClaimMilestone");
+    });
+    LaunchToMenu({}, [](Player&) { EXPECT_EQ(MainMenu::busNum, 2); });
+}
+
 TEST_F(AMilestone, CanBeDeclined) {
     LaunchToMenu({}, [](Player& player) {
         Complete(player, Modes::easy, 20);

@@ -75,6 +75,27 @@ TEST_F(RewardsTest, DailyTasksStartAfreshWhenTheDayOfTheMonthChanges) {
     });
 }
 
+TEST_F(RewardsTest, WhatWasDoneTodayCountsThoughTheTasksAreFirstOpenedLater) {
+    OpenTasksOn("2026-01-30T09:00:00", {{"CreateTwoLevels", 1}}, [](Player&) {});
+    options.now = *ParseDateTime("2026-01-30T23:59:00");
+    LaunchToMenu({{"FirstTutorial", 1}}, [](Player& player) {
+        player.Wait(2min);
+        TapThrough(player, {"Play", "Select", "easyMode", "Level1"});
+        player.UntilScene("DayLevelsEasy");
+    });
+    OpenTasksOn("2026-01-31T09:00:00", {}, [](Player& player) {
+        EXPECT_TRUE(player.CanTap("ClaimPlayEasyMode"));
+        EXPECT_TRUE(player.Sees("Create Two User Creative Levels: (0/2)"));
+    });
+
+    options.now = *ParseDateTime("2026-02-01T09:00:00");
+    LaunchToMenu({}, [](Player& player) { player.Wait(1min); });
+    OpenTasksOn("2026-02-01T10:00:00", {}, [](Player& player) {
+        EXPECT_TRUE(player.Sees("Play Game For Ten Minutes: (1/10)"));
+        EXPECT_FALSE(player.CanTap("ClaimPlayEasyMode"));
+    });
+}
+
 TEST_F(RewardsTest, AchievementsPayOnceAndOutlastTheDay) {
     const Stored progress{{"level0", 40}, {"level1", 34}, {"BusesBought", 5}, {"cashSpent", 25000}};
     OpenTasksOn("2026-01-31T09:00:00", progress, [](Player& player) {

@@ -1,4 +1,5 @@
 #include "content/kit/Theme.h"
+#include "game/progression/Store.h"
 
 namespace kerbside::theme {
 namespace {
@@ -68,7 +69,7 @@ Button& AddDangerButton(Object& parent, std::string name, const Place& place, st
 
 Button& AddVideoButton(Object& parent, std::string name, const Place& place, std::string label) {
     Button& button = AddButton(parent, std::move(name), place, std::move(label), orange, Icon::PlayCircle);
-    AddAdBadge(button.Owner()).tag = "AdTag";
+    AddAdBadge(button.Owner()).tag = Store::adTag;
     return button;
 }
 

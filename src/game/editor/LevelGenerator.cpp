@@ -10,6 +10,7 @@
 #include "game/level/ParkingPoint.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/progression/DailyTasks.h"
 #include "game/shell/Ads.h"
 #include "game/sound/AudioManager.h"
 #include "platform/Preferences.h"
@@ -129,6 +130,7 @@ void LevelGenerator::Done() {
 }
 
 void LevelGenerator::GenerateProps() {
+    DailyTasks::ResetIfNewDay();
     Preferences::AddInt("CreateTwoLevels");
     Preferences::AddInt("UserCreatedLevel");
     propGenerator->GenerateAtRandom();

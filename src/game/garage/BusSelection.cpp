@@ -17,7 +17,7 @@ void BusSelection::OnEnable() {
 
 void BusSelection::OnStart() {
     if (Preferences::GetInt("NewBus") == 0) Right->Child(0).SetActive(true);
-    if (Preferences::GetInt("TryOnceBus") != Garage::noLoan) TurnOnBus();
+    if (Garage::HasLoan()) TurnOnBus();
 }
 
 void BusSelection::OnDisable() {

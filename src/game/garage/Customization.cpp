@@ -10,6 +10,7 @@
 #include "game/garage/GarageCamera.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/Panels.h"
+#include "game/progression/DailyTasks.h"
 #include "game/shell/Ads.h"
 #include "game/sound/AudioManager.h"
 #include "platform/Preferences.h"
@@ -165,6 +166,7 @@ void Customization::BuyForCoins() {
     MainMenu& menu = *MainMenu::instance;
     const int cost = currentObject->cost;
     if (Preferences::GetInt("cash") < cost) return menu.notEnoughCoinsPanel->SetActive(true);
+    DailyTasks::ResetIfNewDay();
     Preferences::SetInt("CustomizeOnce", 1);
     Preferences::AddInt("CustomizationBuy");
     Preferences::AddInt("cashSpent", cost);

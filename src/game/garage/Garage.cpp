@@ -33,6 +33,10 @@ std::string Garage::OwnedKey(int bus) {
     return fmt::format("Bus{}", bus);
 }
 
+bool Garage::HasLoan() {
+    return Preferences::GetInt("TryOnceBus") != noLoan;
+}
+
 int Garage::StoredBus() const {
     const int bus = Preferences::GetInt("Bus");
     return bus >= 0 && bus < BusCount() ? bus : 0;

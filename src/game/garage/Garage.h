@@ -33,6 +33,8 @@ public:
 
     /// The preference that is 1 once a bus is owned.
     static std::string OwnedKey(int bus);
+    /// Whether a bus is lent for one ride. True on a first launch too, until the menu has started.
+    static bool HasLoan();
     int BusCount() const { return Owner().ChildCount(); }
     /// The selected bus; the first when what is stored is out of range.
     int StoredBus() const;

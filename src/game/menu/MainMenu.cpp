@@ -18,6 +18,7 @@
 #include "game/menu/Panels.h"
 #include "game/menu/SavedGame.h"
 #include "game/menu/Settings.h"
+#include "game/progression/DailyTasks.h"
 #include "game/shell/Ads.h"
 #include "game/shell/DevicePerformanceManager.h"
 #include "game/sound/AudioManager.h"
@@ -43,6 +44,7 @@ Record ReadSwitches(RemoteKey key) {
 
 void CountPlayForDailyTask(const ModeInfo& info) {
     if (!info.playedKey) return;
+    DailyTasks::ResetIfNewDay();
     Preferences::SetInt(info.playedKey, info.countsEveryPlay ? Preferences::GetInt(info.playedKey) + 1 : 1);
 }
 
@@ -68,6 +70,7 @@ void MainMenu::OnStart() {
         savedGame::WriteNewPlayerDefaults();
     }
     savedGame::WriteRadioDefaults();
+    DailyTasks::ResetIfNewDay();
     Settings::LoadSide();
     StartMusic();
     UpdateCash(Preferences::GetInt("cash"));

@@ -36,7 +36,7 @@ bool IsNewPlayer() {
 }
 
 void EndBusLoan() {
-    if (Preferences::GetInt("TryOnceBus") == Garage::noLoan) return;
+    if (!Garage::HasLoan()) return;
     Preferences::SetInt("TryOnceBus", Garage::noLoan);
     Preferences::SetInt("Bus", Preferences::GetInt("PreviousBus"));
 }

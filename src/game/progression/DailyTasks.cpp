@@ -33,13 +33,17 @@ const Goal& DailyTasks::GoalOf(DailyTask task) {
     return goals[static_cast<int>(task)];
 }
 
-void DailyTasks::OnStart() {
+void DailyTasks::ResetIfNewDay() {
     const int today = DayOfMonth(Time::LocalNow());
-    if (Preferences::GetInt(dayKey, today) != today) {
-        Preferences::SetFloat(secondsTodayKey, 0);
-        for (const Goal& goal : goals) Preferences::SetInt(goal.key, 0);
-    }
+    if (Preferences::GetInt(dayKey, today) == today) return;
+    Preferences::SetFloat(secondsTodayKey, 0);
+    for (const Goal& goal : goals) Preferences::SetInt(goal.key, 0);
     Preferences::SetInt(dayKey, today);
+}
+
+void DailyTasks::OnStart() {
+    ResetIfNewDay();
+    Preferences::SetInt(dayKey, DayOfMonth(Time::LocalNow()));
 }
 
 }  // namespace kerbside

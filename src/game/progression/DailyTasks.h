@@ -26,9 +26,12 @@ public:
     /// Shows a task's row, and says whether it can be claimed.
     static bool RewardCheck(DailyTask task, const GoalRow& row) { return GoalOf(task).Show(row); }
     static void Reward(DailyTask task, const GoalRow& row) { GoalOf(task).Pay(row); }
+    /// Clears the tasks if the day of the month has changed. Whatever counts towards a task calls this first, or its
+    /// count would be cleared along with yesterday's.
+    static void ResetIfNewDay();
 
 private:
-    /// Resets the tasks if the day of the month has changed.
+    /// The days are counted from the first time that the page is opened.
     void OnStart() override;
 };
 

@@ -77,13 +77,17 @@ void EnableReward::WatchAdtoClaim() {
     if (const Offer* offer = CurrentOffer()) {
         AdRevenueAnalytics::SetData(AdType::Rewarded, ScreenName::TenLevelsReward, offer->button);
     }
-    if (ads::OfferRewardVideo(RewardCode::TenLevels)) FirebaseAnalyticsManager::SendAnalytics("TenLevelsRewardClaim");
+    if (!AdsManager::Instance()->IsRewardedLoaded()) return;
+    FirebaseAnalyticsManager::SendAnalytics("TenLevelsRewardClaim");
+    AdsManager::Instance()->ShowRewardedAd(RewardCode::TenLevels);
 }
 
 void EnableReward::GiveReward() {
     if (const Offer* offer = CurrentOffer()) {
         Preferences::SetInt(offer->OwnedKey(), 1);
         Preferences::SetInt(offer->ChoiceKey(), offer->index);
+        // The end of a loan goes back to the previous bus, which would undo the choice.
+        if (offer->isBus && Garage::HasLoan()) Preferences::SetInt("PreviousBus", offer->index);
     }
     Leave();
 }

@@ -144,9 +144,10 @@ void SpinnerHandler::SettingObjects() {
 
 void SpinnerHandler::WatchADtoSpin() {
     const ScreenName screen = IsOnboarding() ? ScreenName::Onboarding_FreeSpinPanel : ScreenName::SpinnerPanel;
-    if (ads::OfferRewardVideo(RewardCode::Spinner, screen, ButtonName::SpinReward)) {
-        FirebaseAnalyticsManager::SendAnalytics("SpinWheelAd");
-    }
+    AdRevenueAnalytics::SetData(AdType::Rewarded, screen, ButtonName::SpinReward);
+    if (!AdsManager::Instance()->IsRewardedLoaded()) return;
+    FirebaseAnalyticsManager::SendAnalytics("SpinWheelAd");
+    AdsManager::Instance()->ShowRewardedAd(RewardCode::Spinner);
 }
 
 void SpinnerHandler::RewardofAdSpinner() {

@@ -44,7 +44,7 @@ void SpinnerTimer::TimeSetting() {
         secondsCounter = 60;
         if (--minutes <= 0) {
             minutes = 59;
-            if (--hours < 0) Daysetting();
+            if (--hours < 0) return Daysetting();
         }
     }
     spinnerTimer->text = fmt::format("{} : {} : {}", hours, minutes, static_cast<int>(secondsCounter));

@@ -34,8 +34,9 @@ void AdsManager::OnStart() {
         if (!Preferences::Has(setting)) Preferences::SetInt(setting, 1);
     }
     ads::SetContext(AdType::LargeBanner, ScreenName::Splash);
-    if (BannerHolder::Instance)
+    if (BannerHolder::Instance) {
         BannerHolder::Instance->OnClickedClose.Connect(*this, &AdsManager::BannerBG_CloseButtonClick);
+    }
     SetBannerCross(false);
     initRoutine = Run(Initialization());
 }
