@@ -1,5 +1,6 @@
-// Copies the picture, smoothing its staircases. A pixel on an edge follows the edge both ways to the ends of its step,
-// and takes as much of the colour across the edge as a straight line through that step would give it.
+// When MARKING, copies the picture and leaves a depth of 1 on the pixels that may lie on an edge, and of 0 elsewhere.
+// Otherwise smooths its staircases: a pixel on an edge follows the edge both ways to the ends of its step, and takes
+// as much of the colour across the edge as a straight line through that step would give it.
 
 uniform sampler2D picture;
 uniform vec2 pixelSize;
@@ -12,6 +13,18 @@ float Brightness(vec3 color) {
     return dot(color, vec3(0.35, 0.5, 0.15));
 }
 
+#ifdef MARKING
+void main() {
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec3 color = texelFetch(picture, here, 0).rgb;
+    // Derivatives see only within a block of two by two pixels, so each pixel also looks out past its own corner of it.
+    ivec2 outside = clamp(here + (here & 1) * 2 - 1, ivec2(0), textureSize(picture, 0) - 1);
+    float own = Brightness(color);
+    float contrast = max(abs(Brightness(texelFetch(picture, outside, 0).rgb) - own), max(abs(dFdx(own)), abs(dFdy(own))));
+    gl_FragDepth = step(leastContrast, contrast);
+    pixel = vec4(color, 1.0);
+}
+#else
 vec3 Neighbor(int x, int y) {
     return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), textureSize(picture, 0) - 1), 0).rgb;
 }
@@ -58,3 +71,4 @@ void main() {
     }
     pixel = vec4(color, 1.0);
 }
+#endif

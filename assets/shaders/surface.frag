@@ -1,8 +1,11 @@
 // Writes colour with alpha multiplied in; additive surfaces cover nothing.
 
 in vec4 shade;
-in vec4 sunlight;
+#ifdef HAZY
+in float aboveEye;
+#endif
 #ifdef SHADOWED
+in vec3 sunlight;
 in vec3 shadowPlace;
 uniform sampler2DShadow shadowMap;
 #endif
@@ -32,13 +35,12 @@ uniform vec3 style;
 out vec4 pixel;
 
 void main() {
-    float sunShare = 1.0;
+    vec3 color = shade.rgb;
 #ifdef SHADOWED
     vec2 fromCenter = shadowPlace.xy - 0.5;
     float beyondMap = clamp(dot(fromCenter, fromCenter) * 14.0 - 2.5, 0.0, 1.0);
-    sunShare = max(texture(shadowMap, shadowPlace), beyondMap);
+    color += sunlight * max(texture(shadowMap, shadowPlace), beyondMap);
 #endif
-    vec3 color = shade.rgb + sunlight.rgb * sunShare;
     float alpha = shade.a;
 #ifdef LAMPLIT
     color += lampAlbedo * min(LightOf(lamps[0]) + LightOf(lamps[1]), 1.1);
@@ -52,13 +54,16 @@ void main() {
 #endif
 #endif
 
-    // Far things fade into the very colour of the sky behind them.
-    float haze = clamp(fog.x / gl_FragCoord.w + fog.y, 0.0, 1.0);
-    vec3 hazeColor = SkyGradient(sunlight.w * gl_FragCoord.w * 0.85);
 #ifdef BLENDED
     float covers = 1.0 - style.z;
-    pixel = vec4(mix(color, hazeColor * covers, haze), covers) * alpha;
 #else
-    pixel = vec4(mix(color, hazeColor, haze), 1.0);
+    float covers = 1.0;
+    alpha = 1.0;
 #endif
+#ifdef HAZY
+    // Far things fade into the very colour of the sky behind them.
+    float haze = clamp(fog.x / gl_FragCoord.w + fog.y, 0.0, 1.0);
+    color = mix(color, SkyGradient(aboveEye * gl_FragCoord.w * 0.85) * covers, haze);
+#endif
+    pixel = vec4(color, covers) * alpha;
 }

@@ -13,8 +13,11 @@ uniform vec2 textureOffset;
 uniform vec3 style;  // 1 or 0 each: double-sided, opaque, additive
 
 out vec4 shade;
-out vec4 sunlight;  // w: height above the eye
+#ifdef HAZY
+out float aboveEye;
+#endif
 #ifdef SHADOWED
+out vec3 sunlight;
 out vec3 shadowPlace;
 #endif
 #ifdef TEXTURED
@@ -65,10 +68,16 @@ void main() {
 #endif
 
     shade = vec4(mix(base, lamplight, glow), max(albedo.a, style.y));
-    sunlight = vec4(sun * (1.0 - glow), world.y - eye.y);
+    sun *= 1.0 - glow;
+#ifdef HAZY
+    aboveEye = world.y - eye.y;
+#endif
 #ifdef SHADOWED
+    sunlight = sun;
     // Looked up a little off the surface, which would otherwise shade itself in stripes.
     shadowPlace = (worldToShadow * vec4(world + facing * eye.w * 1.5, 1.0)).xyz;
+#else
+    shade.rgb += sun;
 #endif
 #ifdef TEXTURED
     texturePlace = uv + textureOffset;

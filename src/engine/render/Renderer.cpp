@@ -90,12 +90,11 @@ struct Renderer::Passes {
     std::optional<gl::Framebuffer> frame;
     Statistics statistics;
 
-    /// `output` is a framebuffer of the screen's size.
-    void DrawFrame(const DrawList& overlay, GLuint output);
-    void DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables, gl::Framebuffer& output);
+    void DrawFrame(const DrawList& overlay, gl::Target output);
+    void DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables, gl::Target output);
 };
 
-void Renderer::Passes::DrawFrame(const DrawList& overlay, GLuint output) {
+void Renderer::Passes::DrawFrame(const DrawList& overlay, gl::Target output) {
     statistics = {};
     resources.ReleaseUnused();
     const std::vector<Drawable> drawables = DrawablesOfWorld();
@@ -105,28 +104,27 @@ void Renderer::Passes::DrawFrame(const DrawList& overlay, GLuint output) {
     const bool smooth = CurrentQuality().smoothEdges;
     for (const Camera* camera : Camera::AllLive()) {
         if (std::ranges::count(textures, camera->target) == 0) continue;
-        DrawCamera(*camera, drawables, resources.TargetOf(camera->target, smooth));
+        const gl::Framebuffer& picture = resources.TargetOf(camera->target, smooth);
+        DrawCamera(*camera, drawables, picture.AsTarget());
+        picture.Resolve();
     }
 
-    const glm::ivec2 size = ScreenPixels();
-    if (!frame || frame->size != size) frame.emplace(size, false);
     const Ref<Camera> camera = overlay.coversScreen ? nullptr : Camera::Main();
-    if (camera) DrawCamera(*camera, drawables, *frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, output);
-    glViewport(0, 0, size.x, size.y);
     if (!camera) {
-        glClearBufferfv(GL_COLOR, 0, &Color::black.r);
+        output.Begin(Color::black);
     } else if (smooth) {
+        if (!frame || frame->size != output.size) frame.emplace(output.size, false);
+        DrawCamera(*camera, drawables, frame->AsTarget());
+        output.Bind();
         edges.Draw(*frame);
     } else {
-        frame->CopyTo(output);
+        DrawCamera(*camera, drawables, output);
     }
-    flat.Draw(overlay, size);
+    flat.Draw(overlay, output.size);
     statistics.resources = resources.Count();
 }
 
-void Renderer::Passes::DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables,
-                                  gl::Framebuffer& output) {
+void Renderer::Passes::DrawCamera(const Camera& camera, const std::vector<Drawable>& drawables, gl::Target output) {
     const Quality& quality = CurrentQuality();
     const View view = ViewOf(camera, output.size);
     const Lighting lighting = Lighting::OfScene(view);
@@ -141,13 +139,12 @@ void Renderer::Passes::DrawCamera(const Camera& camera, const std::vector<Drawab
     }
 
     const bool showsSky = !camera.background && view.HasPerspective();
-    output.BeginWorld(showsSky ? std::nullopt : std::optional(camera.background.value_or(lighting.sky.horizon)));
+    output.Begin(showsSky ? std::nullopt : std::optional(camera.background.value_or(lighting.sky.horizon)));
     uniforms.Fill(view, lighting, sunView);
     surfaces.Draw(queue.opaque, view, lighting, sunView);
     if (showsSky) sky.Draw(view, lighting);
     surfaces.Draw(queue.blended, view, lighting, sunView);
     if (view.HasPerspective()) particles.Draw(view, lighting, camera.cullingMask, quality.weatherDensity);
-    output.EndWorld();
 }
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {
@@ -159,12 +156,12 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& overlay) {
-    passes->DrawFrame(overlay, gl::Framebuffer::window);
+    passes->DrawFrame(overlay, {gl::Target::window, ScreenPixels()});
 }
 
 Picture Renderer::Capture(const DrawList& overlay) {
     const gl::Framebuffer output(ScreenPixels(), false);
-    passes->DrawFrame(overlay, output.Name());
+    passes->DrawFrame(overlay, output.AsTarget());
     Picture picture = output.Read();
     for (int y = 0; y < picture.height / 2; ++y) {
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
@@ -181,12 +178,12 @@ Picture Renderer::DrawPortrait(const std::vector<PlacedMesh>& subject, const Por
     const View view = FramePortrait(drawables, portrait);
     const Lighting lighting = StudioLighting(portrait);
     const DrawQueue queue(drawables, view, allLayers, nullptr);
-    gl::Framebuffer output(view.size, true);
-    output.BeginWorld(Color::clear);
+    const gl::Framebuffer output(view.size, true);
+    output.AsTarget().Begin(Color::clear);
     passes->uniforms.Fill(view, lighting, {});
     passes->surfaces.Draw(queue.opaque, view, lighting, {});
     passes->surfaces.Draw(queue.blended, view, lighting, {});
-    output.EndWorld();
+    output.Resolve();
 
     Picture picture = output.Read();
     DivideByAlpha(picture);

@@ -47,8 +47,7 @@ Window::Window(const std::string& title, Vec2 size, Mode mode) : native(std::mak
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // The world is drawn into buffers of the renderer's own.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | (mode == Mode::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
     native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

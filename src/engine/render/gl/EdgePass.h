@@ -5,14 +5,15 @@
 
 namespace kerbside::gl {
 
-/// Copies a finished picture onto whatever is bound, smoothing its edges. On a software renderer that is much
-/// cheaper than drawing with several samples a pixel.
+/// Copies a finished picture onto whatever is bound, which must have depth, smoothing its edges. On a software renderer
+/// that is much cheaper than drawing with several samples a pixel.
 class EdgePass {
 public:
     void Draw(const Framebuffer& source);
 
 private:
-    Program program{"edges"};
+    Program marking{"edges", {"MARKING"}};
+    Program smoothing{"edges"};
     VertexArray noVertices;
 };
 

@@ -15,6 +15,18 @@ void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 s
 
 }  // namespace
 
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Target::Begin(std::optional<Color> clearTo) const {
+    Bind();
+    glDepthMask(true);
+    if (clearTo) glClearColor(clearTo->r * clearTo->a, clearTo->g * clearTo->a, clearTo->b * clearTo->a, clearTo->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (clearTo ? GL_COLOR_BUFFER_BIT : 0));
+}
+
 Framebuffer::Framebuffer(glm::ivec2 size, bool smooth) : size(size), smooth(smooth) {
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -35,16 +47,11 @@ Framebuffer::Framebuffer(glm::ivec2 size, bool smooth) : size(size), smooth(smoo
     }
 }
 
-void Framebuffer::BeginWorld(std::optional<Color> clearTo) {
-    glBindFramebuffer(GL_FRAMEBUFFER, world);
-    glViewport(0, 0, size.x, size.y);
-    glDepthMask(true);
-    if (clearTo) glClearColor(clearTo->r * clearTo->a, clearTo->g * clearTo->a, clearTo->b * clearTo->a, clearTo->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearTo ? GL_COLOR_BUFFER_BIT : 0));
-}
-
-void Framebuffer::EndWorld() {
-    if (smooth) CopyTo(flat);
+void Framebuffer::Resolve() const {
+    if (!smooth) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, flat);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Picture Framebuffer::Read() const {
@@ -52,12 +59,6 @@ Picture Framebuffer::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
-}
-
-void Framebuffer::CopyTo(GLuint destination) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, world);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace kerbside::gl

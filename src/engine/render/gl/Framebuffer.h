@@ -7,29 +7,34 @@
 
 namespace kerbside::gl {
 
+/// Colour and depth to draw into: the window's or a `Framebuffer`'s.
+struct Target {
+    static constexpr GLuint window = 0;
+
+    GLuint name;
+    glm::ivec2 size;
+
+    void Bind() const;
+    /// Binds it and clears its depth. Without a colour the caller must cover every pixel.
+    void Begin(std::optional<Color> clearTo) const;
+};
+
 /// Something to draw into, which ends up as a texture.
 class Framebuffer {
 public:
-    /// The name of the window's own.
-    static constexpr GLuint window = 0;
-
     const glm::ivec2 size;
     /// The world is drawn with several samples a pixel.
     const bool smooth;
 
     Framebuffer(glm::ivec2 size, bool smooth);
 
-    /// Starts a drawing with depth. Without a colour the caller must cover every pixel.
-    void BeginWorld(std::optional<Color> clearTo);
-    /// Brings what was drawn into the texture.
-    void EndWorld();
+    Target AsTarget() const { return {world, size}; }
+    /// Brings what was drawn with several samples into the texture.
+    void Resolve() const;
 
-    /// For drawing straight onto the texture.
-    GLuint Name() const { return flat; }
     GLuint ColorTexture() const { return color; }
     /// Rows in the order of memory, which is bottom first unless the view was upside down.
     Picture Read() const;
-    void CopyTo(GLuint destination) const;
 
 private:
     TextureName color;

@@ -7,6 +7,11 @@ namespace {
 /// keeps them busy while this thread prepares the next triangles.
 constexpr std::size_t indicesPerFlush = 3 * 5000;
 
+bool ReachesFog(const Bounds& bounds, const View& view, const Fog& fog) {
+    const Vec3 forward = view.pose.rotation * axis::forward;
+    return fog.on && view.DepthOf(bounds.Center()) + glm::dot(glm::abs(forward), bounds.Size()) / 2 > fog.start;
+}
+
 }  // namespace
 
 void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& view, const Lighting& lighting,
@@ -21,7 +26,8 @@ void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& v
                                        .shadowed = material.lit && sunView && sunView->Sees(drawable->bounds),
                                        .lamplit = material.lit && lighting.LampsReach(drawable->bounds),
                                        .textured = material.texture != nullptr,
-                                       .blended = material.blend != Material::Blend::Opaque});
+                                       .blended = material.blend != Material::Blend::Opaque,
+                                       .hazy = ReachesFog(drawable->bounds, view, lighting.fog)});
         if (&program != lastProgram || &material != lastMaterial) Apply(material, program);
         lastProgram = &program;
         lastMaterial = &material;
@@ -49,6 +55,7 @@ Program& SurfacePass::ProgramFor(Variant variant) {
     if (variant.lamplit) switches.push_back("LAMPLIT");
     if (variant.textured) switches.push_back("TEXTURED");
     if (variant.blended) switches.push_back("BLENDED");
+    if (variant.hazy) switches.push_back("HAZY");
     return programs.try_emplace(variant, "surface", switches).first->second;
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     struct Variant {
-        bool lit, shadowed, lamplit, textured, blended;
+        bool lit, shadowed, lamplit, textured, blended, hazy;
 
         auto operator<=>(const Variant&) const = default;
     };
