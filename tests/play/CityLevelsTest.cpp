@@ -47,8 +47,6 @@ class CityLevel : public PlayTest, public testing::WithParamInterface<Level> {};
 TEST_P(CityLevel, CanBeDrivenThroughTheTrafficInFullViewWithoutAPenalty) {
     const Level level = GetParam();
     options.tier = level.tier;
-    // Who meets whom at a junction turns on the very frame that the level starts in, which the ads would shift.
-    options.game.platform.offline = true;
     Launch([&](Player& player) {
         ChooseBus(level.number % 6);
         StartLevel(player, Modes::traffic, level.number);

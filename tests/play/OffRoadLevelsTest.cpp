@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/camera/Orbit.h"
-#include "game/garage/Garage.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
@@ -49,10 +48,7 @@ TEST_P(OffRoadLevel, CanBeDrivenWithoutAScratch) {
     // Between them the levels of each land try every tier, and the whole mode every bus.
     options.tier = static_cast<Tier>(number % 3);
     Launch([&](Player& player) {
-        const int bus = number / 2 % 6;
-        Preferences::SetInt("Bus", bus);
-        Preferences::SetInt("TryOnceBus", Garage::noLoan);
-        Preferences::SetInt(fmt::format("Bus{}", bus), 1);
+        ChooseBus(number / 2 % 6);
         StartLevel(player, Modes::offroad, number);
         EXPECT_EQ(Passengers::OfPlayer().passengersInBus, number == 1 || number == 7 || number == 14 ? 0 : 8);
         EXPECT_EQ(RenderSettings::Get().sky == Manager().nightSkybox, record.night);

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "game/editor/CreativeLevelsManager.h"
 #include "game/editor/UserCreativeLevel.h"
-#include "game/garage/Garage.h"
 #include "game/level/PlayerBus.h"
 #include "play/BuiltLevelTest.h"
 #include "play/LevelSteps.h"
@@ -47,13 +46,9 @@ constexpr int runs = 8, mapsInARun = 25;
 class RandomMapRun : public BuiltLevelTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomMapRun, IsDrivenFromEndToEndWithoutAScratch) {
-    options.game.platform.offline = true;
     Launch([run = GetParam()](Player& player) {
         // Between them the runs try every bus.
-        const int bus = run % 6;
-        Preferences::SetInt("Bus", bus);
-        Preferences::SetInt("TryOnceBus", Garage::noLoan);
-        Preferences::SetInt(Garage::OwnedKey(bus), 1);
+        ChooseBus(run % 6);
         OwnEveryItem();
         StartLevel(player, Modes::randomMaps, 1);
 

@@ -53,7 +53,7 @@ MeshPtr Bolts() {
     Random random(bolts);
     for (int bolt = 0; bolt < bolts; ++bolt) {
         const Quat bearing = Euler(0, 360.0f * bolt / bolts, 0);
-        for (Vec3 from{0, 30, 48}; from.y > -25;) {
+        for (Vec3 from{0, 30, 38}; from.y > -25;) {
             const Vec3 to = from + Vec3{random.Float(-3, 3), -random.Float(3, 6), 0};
             mesh.Beam(bearing * from, bearing * to, 0.3f, Color::white);
             from = to;
@@ -153,14 +153,18 @@ void BuildClosingFog(TrailSite& site, const Path& road) {
 }
 
 void BuildLightning(TrailSite& site, const Path& road) {
+    // On from the start, so that it is locked upright before the camera tilts it.
     Object& lightning = site.level.AddChild("Lightning");
-    lightning.SetActive(false);
-    lightning.Add<Lightning>();
     lightning.Add<LockGlobalRotation>();
-    Object& bolts = lightning.AddChild("Bolts");
+    Object& flashes = lightning.AddChild("Flashes");
+    flashes.SetActive(false);
+    flashes.Add<Lightning>();
+    Object& bolts = flashes.AddChild("Bolts");
     bolts.Add<MeshRenderer>(Bolts(), materials::Unlit(), false);
-    AudioSource& thunder = AddSound(lightning, "thunder", 0, false);
-    lightning.Add<Animator>().AddLoop("strike", 1s).Drive([&bolts, &thunder](float) {
+    AudioSource& thunder = AddSound(flashes, "thunder", 0, false);
+    flashes.Add<Animator>().AddLoop("strike", 1s).Drive([&bolts, &thunder](float time) {
+        // Turning in the dark, the bolts never strike the same place twice.
+        if (Lightning::Brightness() == 0) bolts.SetLocalRotation(Euler(0, 360 * time, 0));
         bolts.SetActive(Lightning::Brightness() > 0.3f);
         if (bolts.IsActive() && !thunder.IsPlaying()) thunder.Play();
     });
@@ -172,7 +176,7 @@ void BuildLightning(TrailSite& site, const Path& road) {
     auto& onset = storm.Add<I_StateChanger>();
     onset.action = I_StateChanger::Action::activateOnStart;
     onset.timeDelay = 1s;
-    onset.targetObject = lightning;
+    onset.targetObject = flashes;
     site.OnApproach(Middle(road), [&storm] { storm.SetActive(true); });
 }
 

@@ -42,7 +42,11 @@ void TrafficMove::OnDisable() {
 }
 
 void TrafficMove::OnPhysicsStep() {
-    canMove&& currentState == CarState::notBlocked ? Drive() : StandStill();
+    if (canMove && currentState == CarState::notBlocked) {
+        Drive();
+    } else {
+        StandStill();
+    }
 }
 
 void TrafficMove::Drive() {

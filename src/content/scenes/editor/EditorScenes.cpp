@@ -60,7 +60,7 @@ Object& AddEditorCamera(Vec3 start) {
     Object& crane = Object::Create("LevelGenerateCamera");
     const auto& movement = crane.Add<CameraMovement>();
     crane.SetPosition(start + axis::up * static_cast<float>(movement.height));
-    auto& camera = crane.AddChild("Camera", {53, 45, 0}, Euler(64, -90, 0)).Add<Camera>();
+    auto& camera = crane.AddChild("Camera", {58, 45, 0}, Euler(64, -90, 0)).Add<Camera>();
     camera.fieldOfView = 48;
     camera.nearClip = 10;
     return crane;
