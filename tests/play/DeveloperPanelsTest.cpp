@@ -45,6 +45,11 @@ TEST_F(DeveloperPanels, TheFirstNetworksPanelShowsEveryFormat) {
         for (const std::string row : {"Small", "Large", "Adaptive", "Smart", "CustomBanner"}) {
             ExpectAdBetween(player, row + "Show", row + "Hide");
         }
+        TapThrough(player, {"FramedKindChoice", "Smart", "FramedShow"});
+        player.UntilText("No SmartBannerType Shown.\nReason: No CustomBanner Calls");
+        EXPECT_TRUE(FindByName("BannerFrame"));
+        player.Tap("FramedHide");
+        EXPECT_FALSE(FindByName("BannerFrame"));
         ExpectAdBetween(player, "OverlayShow", "ClearAds");
         TapThrough(player, {"WidthChoice", "_70_Percent"});
         player.UntilText("Change Native Ad Width : _70_Percent");

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/core/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace kerbside {
 namespace {
@@ -14,6 +15,17 @@ void SetBody(httplib::Response& response, const LoopbackServer::Answer& answer) 
     response.set_chunked_content_provider(type, [answer](std::size_t, httplib::DataSink& sink) {
         return sink.write(answer.body.data(), answer.body.size()) && answer.ending == Ending::Never;
     });
+}
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const TemporaryFolder folder;
+    const std::string certificate = folder / "certificate.pem", key = folder / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    if (std::system(command.c_str()) != 0) Fail("Cannot make a certificate with openssl");
+    return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
 }
 
 }  // namespace
@@ -32,7 +44,8 @@ struct LoopbackServer::State {
         if (!answer.location.empty()) response.set_header("Location", answer.location);
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::thread listener;
 
@@ -43,16 +56,19 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Security security) : state(std::make_unique<State>()) {
+    const bool isPlain = security == Security::None;
+    state->server = isPlain ? std::make_unique<httplib::Server>() : SelfSignedServer();
+    state->scheme = isPlain ? "http" : "https";
     // A proxy of the machine's must not be asked for this server.
     setenv("no_proxy", "127.0.0.1", 1);
     const auto handle = std::bind_front(&State::Handle, state.get());
-    state->server.Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
-    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->server->Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
+    state->port = state->server->bind_to_any_port("127.0.0.1");
     if (state->port < 0) Fail("Cannot listen on the loopback interface");
-    state->listener = std::thread([this] { state->server.listen_after_bind(); });
+    state->listener = std::thread([this] { state->server->listen_after_bind(); });
     // A server that is not running yet would ignore being stopped.
-    while (!state->server.is_running()) std::this_thread::yield();
+    while (!state->server->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -61,7 +77,7 @@ LoopbackServer::~LoopbackServer() {
         state->isClosing = true;
     }
     state->closing.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->listener.join();
 }
 
@@ -72,7 +88,7 @@ std::string LoopbackServer::Serve(const std::string& path, Answer answer) {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", state->port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", state->scheme, state->port, path);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

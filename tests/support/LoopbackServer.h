@@ -28,7 +28,10 @@ public:
         std::map<std::string, std::string> form;
     };
 
-    LoopbackServer();
+    /// With `SelfSigned` it speaks HTTPS, under a certificate that names it rightly but that nobody vouches for.
+    enum class Security { None, SelfSigned };
+
+    explicit LoopbackServer(Security security = Security::None);
     ~LoopbackServer();
 
     /// Returns the path's address.

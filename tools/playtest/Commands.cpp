@@ -7,6 +7,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Scenes.h"
 #include "engine/vehicle/CarController.h"
+#include "game/driving/Vehicle_MobileButtons.h"
 #include "platform/Preferences.h"
 #include "playtest/Autopilot.h"
 #include "playtest/LevelStart.h"
@@ -52,13 +53,19 @@ const std::string& Required(const std::string& argument) {
 }
 
 Json BusState() {
-    const Ref<CarController> bus = FindComponent<CarController>();
+    const Ref<CarController> bus = Vehicle_MobileButtons::carController;
     if (!bus) return nullptr;
     const Vec3 position = bus->Owner().Position();
     return {{"position", {position.x, position.y, position.z}}, {"speed", bus->Speed()}};
 }
 
+/// There is nothing to see until the first frame has opened the first scene.
+void AwaitFirstFrame(Player& player) {
+    if (Time::FrameCount() == 0) player.RunFrame();
+}
+
 void ReportState(Call& call) {
+    AwaitFirstFrame(call.player);
     Json controls = Json::array(), prefs = Json::object();
     for (const ControlReach& control : Interface::Controls()) {
         if (control.status != ControlReach::Status::Reachable) continue;
@@ -81,12 +88,14 @@ void StorePreference(Call& call) {
     const Json value = Json::parse(text, nullptr, false);
     if (value.is_boolean() || (value.is_number_integer() && value == value.get<int>())) {
         Preferences::SetInt(key, value.get<int>());
-    } else if (value.is_number_float()) {
+    } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
         Preferences::SetFloat(key, value.get<float>());
     } else if (value.is_string()) {
         Preferences::SetString(key, value.get<std::string>());
+    } else if (value.is_structured()) {
+        Preferences::SetString(key, text);
     } else {
-        Fail("expected a JSON number or string, not \"{}\"", text);
+        Fail("expected JSON that a preference can hold, not \"{}\"", text);
     }
 }
 
@@ -113,6 +122,12 @@ void Drive(Call& call) {
     call.answer.update({{"result", EnumName(report.result)}, {"hits", report.hits}, {"seconds", report.seconds}});
 }
 
+void TakePicture(Call& call) {
+    const std::string& file = Required(call.argument);
+    AwaitFirstFrame(call.player);
+    call.player.Look().SavePng(file);
+}
+
 void PlayAtRandom(Call& call) {
     Monkey monkey(call.player, Random::Shared().Int(0, std::numeric_limits<int>::max()));
     monkey.Play(ParseNumber<int>(call.argument));
@@ -137,7 +152,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"level", OpenLevel},
     {"drive", Drive},
     {"monkey", PlayAtRandom},
-    {"shot", [](Call& call) { call.player.Look().SavePng(Required(call.argument)); }},
+    {"shot", TakePicture},
 };
 
 Json Answer(Player& player, const std::string& line) {

@@ -108,7 +108,8 @@ void Player::Tap(const std::string& control) {
 }
 
 void Player::Hold(const std::string& control) {
-    if (IsHolding(control)) Fail("\"{}\" is already held", control);
+    // An ad or a spell in the background may have cancelled the earlier touch.
+    if (IsHolding(control)) Release(control);
     heldControls.emplace(control, Press(PointOn(control)));
 }
 
@@ -171,10 +172,7 @@ void Player::Back() {
 }
 
 void Player::SetSuspended(bool suspended) {
-    if (suspended) {
-        heldControls.clear();
-        Input::Get().ReleaseAll();
-    }
+    if (suspended) Input::Get().ReleaseAll();
     Engine::Get().SetSuspended(suspended);
 }
 

@@ -24,8 +24,7 @@ RemoteConfigClient::Values ParseValues(std::string_view text) {
     if (!document.is_object()) Fail("The document is not a JSON object");
     RemoteConfigClient::Values values;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_structured() || value.is_null()) Fail("\"{}\" is not a text, a number or a switch", key);
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return values;
 }

@@ -7,9 +7,10 @@
 
 namespace kerbside {
 
-/// A remote-configuration service that fetches one flat JSON object from the setting "remoteConfig.address": a web
-/// address, or a file's path from the data folder. A document with any fault fails the whole fetch. Nothing is kept
-/// between launches.
+/// A remote-configuration service that fetches one JSON object from the setting "remoteConfig.address": a web
+/// address, or a file's path from the data folder. A value that is itself a document counts as its JSON text, and a
+/// null leaves the key's default. A malformed or outsized document fails the whole fetch. Nothing is kept between
+/// launches.
 class EmbeddedRemoteConfig : public RemoteConfigClient {
 public:
     /// The file that is read when no address is set. It need not exist.

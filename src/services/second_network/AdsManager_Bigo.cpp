@@ -117,9 +117,13 @@ bool AdsManager_Bigo::IsLowTotalRAM() const {
     return Preferences::GetInt(key) == 1;
 }
 
+std::optional<int> AdsManager_Bigo::LoadMemoryInfo() {
+    return Device::AvailableMemoryKb();
+}
+
 bool AdsManager_Bigo::IsLowAvailableMemory(int threshold) const {
     if (!isMemoryThreshold || Device::Get().system == Device::System::IPhone) return false;
-    const std::optional<int> availableKb = Device::AvailableMemoryKb();
+    const std::optional<int> availableKb = LoadMemoryInfo();
     return availableKb && *availableKb / 1024 <= (threshold == -1 ? memoryThreshHold : threshold);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static bool IsInternetConnection();
     /// Decided once for the installation.
     bool IsLowTotalRAM() const;
+    /// The free memory in kB, if the system reports it.
+    static std::optional<int> LoadMemoryInfo();
     /// In MB; -1 means `memoryThreshHold`.
     bool IsLowAvailableMemory(int threshold = -1) const;
     bool IsShortOfMemory(int threshold) const { return IsLowTotalRAM() || IsLowAvailableMemory(threshold); }

@@ -68,6 +68,13 @@ TEST_F(HttpTest, ReadsALocalFileOnlyWhenAllowedAndNeverByRedirection) {
     EXPECT_EQ(Fetch({.url = url, .allowLocalFile = true}).body, "<p>");
 }
 
+TEST_F(HttpTest, NothingIsSentToAServerWhoseCertificateIsNotTrusted) {
+    LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+
+    EXPECT_THAT(Fetch({.url = impostor.Serve("/", {"secret"})}).error, HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.Requests().empty());
+}
+
 TEST_F(HttpTest, NothingIsSentOfflineOrWithAForgedHeader) {
     const std::string url = server.Serve("/", {});
 

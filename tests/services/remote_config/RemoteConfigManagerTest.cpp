@@ -53,13 +53,21 @@ TEST_F(RemoteConfigTest, AServersValuesOverrideTheDefaultsAndRaiseBothEventsOnTi
     EXPECT_EQ(server.Requests().size(), 1);
 }
 
+TEST_F(RemoteConfigTest, ANestedValueReadsAsItsTextAndANullLeavesTheDefault) {
+    FetchRemoteValues(R"({"Doc": {"IDs": ["a", "b"]}, "List": [1, 2], "BackClickAd": null, "Nothing": null})");
+
+    EXPECT_EQ(RemoteText("Doc"), R"({"IDs":["a","b"]})");
+    EXPECT_EQ(RemoteText("List"), "[1,2]");
+    EXPECT_FALSE(remoteConfig->HasRemoteConfigValue("Nothing"));
+    ExpectDefaults();
+}
+
 TEST_F(RemoteConfigTest, AnyFailedFetchIsLoggedAndLeavesTheDefaults) {
     const std::string opening = R"({"Bus_Repair": "False", "More": )";
     const std::string urls[] = {
         server.Serve("/malformed", {opening}),
         server.Serve("/huge", {opening + '"' + std::string(2 << 20, 'x') + "\"}"}),
         server.Serve("/deep", {opening + std::string(200000, '[') + std::string(200000, ']') + "}"}),
-        server.Serve("/wrong-type", {opening + "[1]}"}),
         server.Serve("/list", {"[]"}),
         server.Serve("/error", {opening + "1}", 500}),
         server.Serve("/hangs", {.hangs = true}),

@@ -54,6 +54,23 @@ void AddNativeRows(Form& form, Object& screen, TestingAdmobMediation& panel) {
     form.Row("Height").Choice(sizes).changed.Connect(panel, &Panel::NativeCustomAdHight);
 }
 
+/// Asks for a standard banner over a frame, to try the manager's refusal: only the custom banner goes into one.
+void AddFramedBannerRows(Form& form, Object& screen, TestingAdmobMediation& panel) {
+    using Panel = TestingAdmobMediation;
+    using Operation = void (Panel::*)(Ref<UiRect>);
+    static constexpr Operation shows[] = {&Panel::ShowSmallBanner, &Panel::ShowLargeBanner, &Panel::ShowAdaptiveBanner,
+                                          &Panel::ShowSmartBanner};
+    static constexpr Operation hides[] = {&Panel::HideSmallBanner, &Panel::HideLargeBanner, &Panel::HideAdaptiveBanner,
+                                          &Panel::HideSmartBanner};
+
+    Object& frame = ui::AddBox(screen, "BannerFrame", Place::Top({0, 2}, {440, 72}), theme::card).Owner();
+    frame.SetActive(false);
+    const Dropdown& kind = form.Row("Framed kind").Choice({"Small", "Large", "Adaptive", "Smart"});
+    form.Row("Framed").Action("Show", [&] { (panel.*shows[kind.Value()])(frame.Get<UiRect>()); }).Action("Hide", [&] {
+        (panel.*hides[kind.Value()])(frame.Get<UiRect>());
+    });
+}
+
 /// An overlay may cover the whole panel, so the way to hide it lies above the ads.
 void AddNativeEscape(TestingAdmobMediation& panel) {
     Object& canvas = ui::AddCanvas({}, "AboveAds", TestAd::bannerSortOrder + 1);
@@ -105,6 +122,7 @@ void BuildFirstNetworkPanel() {
         .Action("Show", custom, &Object::SetActive, true)
         .Action("Hide", custom, &Object::SetActive, false)
         .Action("Colour", panel, &Panel::ChangeColor, frame);
+    AddFramedBannerRows(fullScreen, screen, panel);
     fullScreen.Row("Tools")
         .Action("Inspect", panel, &Panel::ShowAdInspector)
         .Action("Mark log", panel, &Panel::DebugSomething, "----------");
