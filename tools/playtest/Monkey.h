@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -8,8 +10,10 @@
 namespace kerbside {
 
 class Player;
+struct ControlReach;
 
-/// Plays at random: taps, holds, back keys, suspends and waits. It never confirms quitting.
+/// Plays at random: taps, holds, drags, back keys, suspends and waits, and now and then a spell of proper driving, so
+/// that levels end too. It is drawn to the controls that it has touched least, and never confirms quitting.
 class Monkey {
 public:
     Monkey(Player& player, std::uint64_t seed) : player(player), chance(seed) {}
@@ -19,11 +23,24 @@ public:
 
 private:
     void Step();
-    void TouchSomething(float seconds);
+    void Tap() { Touch(0); }
+    void Hold() { Touch(chance.Float(0.1f, 1)); }
+    void TapTwoAtOnce();
+    void Drag();
+    void Back();
+    void Suspend();
+    void Wait();
+    void Drive();
+
+    void Touch(float seconds);
+    /// Empty when there is nothing to touch.
+    std::optional<ControlReach> ChooseControl();
 
     Player& player;
     Random chance;
     std::set<std::string> scenes;
+    /// By the control's name.
+    std::map<std::string, int> touches;
 };
 
 }  // namespace kerbside

@@ -13,6 +13,8 @@ public:
 
 private:
     void OnUpdate() override {
+        // The bus goes before the level does.
+        if (!target) return;
         Owner().SetWorldPose({target->Position(), Lerp(Owner().Rotation(), target->Rotation(), smoothTime)});
     }
 };

@@ -15,7 +15,7 @@ private:
 
     void OnStart() override { audioSource = Owner().Get<AudioSource>(); }
     void OnUpdate() override {
-        if (!wheelCollider->IsGrounded() || wheelCollider->Rpm() <= quietRpm) {
+        if (!wheelCollider || !wheelCollider->IsGrounded() || wheelCollider->Rpm() <= quietRpm) {
             audioSource->Stop();
         } else if (!audioSource->IsPlaying()) {
             audioSource->Play();
