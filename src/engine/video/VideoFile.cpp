@@ -18,8 +18,8 @@ constexpr Seconds longestVideo = 5min;
 constexpr double longestCatchUp = 1;
 
 /// What cannot be decoded stays silent.
-void DecodeSound(const std::filesystem::path& path, std::vector<float>& samples) {
-    MediaStream sound(path, AVMEDIA_TYPE_AUDIO);
+void DecodeSound(const std::filesystem::path& path, const std::stop_token& stop, std::vector<float>& samples) {
+    MediaStream sound(path, AVMEDIA_TYPE_AUDIO, stop);
     const std::unique_ptr<SwrContext, void (*)(SwrContext*)> converter(swr_alloc(),
                                                                        [](SwrContext* held) { swr_free(&held); });
     const std::unique_ptr<AVFrame, void (*)(AVFrame*)> mono(av_frame_alloc(),
@@ -40,13 +40,13 @@ void DecodeSound(const std::filesystem::path& path, std::vector<float>& samples)
 }  // namespace
 
 VideoFile::VideoFile(const std::filesystem::path& path, std::stop_token stop)
-    : pictures(std::make_unique<MediaStream>(path, AVMEDIA_TYPE_VIDEO, std::move(stop))), length(pictures->Length()) {
+    : pictures(std::make_unique<MediaStream>(path, AVMEDIA_TYPE_VIDEO, stop)), length(pictures->Length()) {
     if (!(length > 0s && length <= longestVideo)) Fail("{} is empty or too long", path.filename().string());
     if (!pictures->Next()) Fail("{} has no picture", path.filename().string());
     pictures->Seek(0);
     if (!pictures->FileHas(AVMEDIA_TYPE_AUDIO)) return;
-    soundtrack = AudioClip::Rendered(path.filename().string(), length, [path](std::vector<float>& samples) {
-        Guarded([&] { DecodeSound(path, samples); });
+    soundtrack = AudioClip::Rendered(path.filename().string(), length, [path, stop](std::vector<float>& samples) {
+        Guarded([&] { DecodeSound(path, stop, samples); });
     });
 }
 

@@ -10,19 +10,29 @@ namespace {
 /// After a suspension the video goes on from where it was.
 constexpr Seconds longestStep = 0.25s;
 
+/// Destroying a future waits for its work, so it is kept until that is over, or until the program ends.
+template <class Result>
+void Abandon(std::future<Result>& work) {
+    static std::vector<std::future<Result>> running;
+    if (work.valid()) running.push_back(std::move(work));
+    std::erase_if(running, HasArrived<Result>);
+}
+
 }  // namespace
 
 void VideoPlayer::Open(std::filesystem::path path) {
     Close();
-    opening = std::async(std::launch::async, [path = std::move(path), stop = closing.get_token()] { return std::make_shared<VideoFile>(path, stop); });
+    opening = std::async(std::launch::async, [path = std::move(path), stop = closing.get_token()] {
+        return std::make_shared<VideoFile>(path, stop);
+    });
 }
 
 void VideoPlayer::Close() {
     Pause();
-    // Letting go of the work waits for it, and a malicious file could make it last for minutes.
+    // Work stops only between pictures, and a large picture or a long index takes many frames.
     std::exchange(closing, {}).request_stop();
-    opening = {};
-    decoding = {};
+    Abandon(opening);
+    Abandon(decoding);
     file.reset();
     position = 0s;
 }

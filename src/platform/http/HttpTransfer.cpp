@@ -40,7 +40,7 @@ public:
     /// Throws when the sink itself ended the transfer.
     void Check() const {
         if (received > request.maxBytes) Fail("The answer is larger than {} bytes", request.maxBytes);
-        if (file.fail()) Fail("Cannot write {}", request.saveTo.string());
+        if (file.fail()) FailToWrite();
     }
 
     std::string TakeBody() { return std::move(body); }
@@ -50,10 +50,15 @@ public:
         if (partialPath.empty()) return;
         file.close();
         Check();
-        std::filesystem::rename(partialPath, request.saveTo);
+        std::error_code error;
+        std::filesystem::rename(partialPath, request.saveTo, error);
+        if (error) FailToWrite();
     }
 
 private:
+    /// Errors are sent to the analytics service, which has no business knowing the player's folders.
+    void FailToWrite() const { Fail("Cannot write {}", request.saveTo.filename().string()); }
+
     bool Write(std::string_view data) {
         received += data.size();
         if (received > request.maxBytes) return false;

@@ -8,15 +8,15 @@ namespace {
 
 // Both in the order of their enumerations.
 constexpr std::array<CreativeKind, 4> pictureKinds{{
-    {.name = "icon", .nameInLog = "Icon"},
-    {.name = "smartBanner", .nameInLog = "Banner"},
-    {.name = "native", .nameInLog = "Native"},
-    {.name = "interstitial", .nameInLog = "Interstitial", .isFullScreen = true},
+    {.name = "icon", .nameInLog = "Icon", .longestSide = 512},
+    {.name = "smartBanner", .nameInLog = "Banner", .longestSide = 1024},
+    {.name = "native", .nameInLog = "Native", .longestSide = 1024},
+    {.name = "interstitial", .nameInLog = "Interstitial", .longestSide = 1920, .isFullScreen = true},
 }};
 constexpr std::array<CreativeKind, 5> videoKinds{{
-    {.name = "iconvideo", .nameInLog = "IconVideo", .isVideo = true},
-    {.name = "bannervideo", .nameInLog = "BannerVideo", .isVideo = true},
-    {.name = "nativevideo", .nameInLog = "NativeVideo", .isVideo = true},
+    {.name = "iconvideo", .isVideo = true},
+    {.name = "bannervideo", .isVideo = true},
+    {.name = "nativevideo", .isVideo = true},
     {.name = "interstitialvideo", .nameInLog = "InterstitialVideo", .isVideo = true, .isFullScreen = true},
     {.name = "rewardedvideo", .nameInLog = "RewardedVideo", .isVideo = true, .isFullScreen = true},
 }};

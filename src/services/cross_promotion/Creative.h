@@ -73,7 +73,10 @@ using Creatives = std::vector<CreativePtr>;
 struct CreativeKind {
     /// As in events and referral links. The service writes it in lower case.
     std::string_view name;
+    /// For pictures, and for videos fetched on demand.
     std::string_view nameInLog;
+    /// In pixels. Handing a larger picture to the graphics card would hold up the frame that first draws it.
+    int longestSide = 0;
     bool isVideo = false;
     /// It belongs to no screen in particular.
     bool isFullScreen = false;

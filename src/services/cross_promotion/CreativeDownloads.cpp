@@ -1,7 +1,7 @@
 #include "services/cross_promotion/CreativeDownloads.h"
 
 #include "engine/core/Background.h"
-#include "platform/Platform.h"
+#include "engine/render/Shrinking.h"
 #include "services/cross_promotion/Addresses.h"
 #include "services/cross_promotion/Requests.h"
 #include "services/cross_promotion/UTM_Handler.h"
@@ -30,6 +30,12 @@ const Medium& MediumOf(const CreativeKind& kind) {
     return kind.isVideo ? videos : pictures;
 }
 
+std::optional<Picture> DecodeToFit(const std::string& bytes, int longestSide) {
+    std::optional<Picture> picture = Picture::Decode(bytes);
+    if (!picture) return std::nullopt;
+    return ShrunkToFit(std::move(*picture), longestSide);
+}
+
 }  // namespace
 
 void CreativeDownloads::Start(UTM_Obj_Class reply, std::size_t index) {
@@ -42,7 +48,7 @@ void CreativeDownloads::DownloadVideoOnDemand(const CreativeKind& kind) {
     if (waiting.empty()) return;
     const CreativePtr video = waiting.front();
     waiting.erase(waiting.begin());
-    onDemand.push_back(handler.Run(DownloadVideo(kind, video)));
+    onDemand.push_back(handler.Run(DownloadVideo(kind, video, kind.nameInLog)));
 }
 
 void CreativeDownloads::Stop() {
@@ -85,22 +91,23 @@ Routine CreativeDownloads::GetTexture(CreativeKind kind, Variables described) {
     co_await SendWithRetries(request, retryDelay, "", response);
     if (!response.IsOk()) co_return ReportFailure(kind, described, response.error);
 
-    auto decoding = std::async(std::launch::async, Picture::Decode, std::move(response.body));
+    auto decoding = std::async(std::launch::async, DecodeToFit, std::move(response.body), kind.longestSide);
     co_await WaitForResult(decoding);
     std::optional<Picture> picture = decoding.get();
     if (!picture) co_return ReportFailure(kind, described, "The answer is no picture");
-    Shelve(kind, std::make_shared<Creative>(Creative{described, Texture::From(std::move(*picture)), {}}));
+    Shelve(kind, std::make_shared<Creative>(Creative{described, Texture::From(std::move(*picture)), {}}),
+           kind.nameInLog);
 }
 
 Routine CreativeDownloads::GetVideo(CreativeKind kind, Variables described) {
     if (handler.IsLowROM()) co_return;
-    const auto path = Platform::DataFolder() / "UTM_Videos" / VideoFileName(described.title, described.id);
+    const auto path = handler.GetInternalStoragePath() / "UTM_Videos" / VideoFileName(described.title, described.id);
     const CreativePtr video = std::make_shared<Creative>(Creative{described, nullptr, path});
     if (HasEnoughAhead(kind)) co_return handler.ShelfOf(kind).forOnDemandDownload.push_back(video);
-    co_await DownloadVideo(kind, video);
+    co_await DownloadVideo(kind, video, kind.name);
 }
 
-Routine CreativeDownloads::DownloadVideo(CreativeKind kind, CreativePtr video) {
+Routine CreativeDownloads::DownloadVideo(CreativeKind kind, CreativePtr video, std::string_view nameInLog) {
     handler.AnalyticsSent(videos.sendEvent);
     if (!IsWebAddress(video->file)) co_return ReportFailure(kind, *video, notWebAddress);
     // A folder that cannot be made shows as a download that cannot be written.
@@ -112,7 +119,7 @@ Routine CreativeDownloads::DownloadVideo(CreativeKind kind, CreativePtr video) {
     HttpResponse response;
     co_await Send(request, response);
     if (!response.IsOk()) co_return ReportFailure(kind, *video, response.error);
-    Shelve(kind, video);
+    Shelve(kind, video, nameInLog);
 }
 
 bool CreativeDownloads::HasEnoughAhead(const CreativeKind& kind) const {
@@ -121,10 +128,10 @@ bool CreativeDownloads::HasEnoughAhead(const CreativeKind& kind) const {
     return kind.isFullScreen && std::ssize(handler.ShelfOf(kind).downloaded) >= limit;
 }
 
-void CreativeDownloads::Shelve(const CreativeKind& kind, CreativePtr creative) {
+void CreativeDownloads::Shelve(const CreativeKind& kind, CreativePtr creative, std::string_view nameInLog) {
     Creatives& list = handler.ShelfOf(kind).downloaded;
     list.push_back(std::move(creative));
-    handler.ShowDebugLog(fmt::format("{} {} Downloaded", list.size(), kind.nameInLog));
+    handler.ShowDebugLog(fmt::format("{} {} Downloaded", list.size(), nameInLog));
     handler.AnalyticsSent(MediumOf(kind).successEvent);
 }
 

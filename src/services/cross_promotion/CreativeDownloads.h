@@ -23,10 +23,10 @@ private:
     bool CanGoOn() const;
     Routine GetTexture(CreativeKind kind, Variables described);
     Routine GetVideo(CreativeKind kind, Variables described);
-    Routine DownloadVideo(CreativeKind kind, CreativePtr video);
+    Routine DownloadVideo(CreativeKind kind, CreativePtr video, std::string_view nameInLog);
     bool HasEnoughAhead(const CreativeKind& kind) const;
 
-    void Shelve(const CreativeKind& kind, CreativePtr creative);
+    void Shelve(const CreativeKind& kind, CreativePtr creative, std::string_view nameInLog);
     void ReportFailure(const CreativeKind& kind, const Variables& creative, const std::string& error) const;
 
     UTM_Handler& handler;

@@ -34,21 +34,23 @@ Routine CrossPromitionGeneric::CheckUTMAvailabilityIenum() {
 }
 
 bool CrossPromitionGeneric::CheckUTMAvailability() {
-    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
-    if (!handler) return false;
-    const bool hasVideo = IsAvailable(CreativeKind::Of(GetVideoType()));
-    const bool hasPicture = IsAvailable(CreativeKind::Of(GetImageType()));
-    if (!hasVideo && !hasPicture) return false;
-
+    const Conversion convert = ComponenetRequired();
+    if (!convert) return false;
     Remove<CrossPromitionAD>(Owner());
     Remove<CrossPromitionVideoAD>(Owner());
-    if (hasVideo && (handler->prioritySet_video_then_static || !hasPicture)) {
-        AddVideoComponents();
-    } else {
-        AddImageComponents();
-    }
+    (this->*convert)();
     Destroy();
     return true;
+}
+
+CrossPromitionGeneric::Conversion CrossPromitionGeneric::ComponenetRequired() const {
+    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
+    if (!handler) return nullptr;
+    const bool hasVideo = IsAvailable(CreativeKind::Of(GetVideoType()));
+    const bool hasPicture = IsAvailable(CreativeKind::Of(GetImageType()));
+    if (hasVideo && (handler->prioritySet_video_then_static || !hasPicture))
+        return &CrossPromitionGeneric::AddVideoComponents;
+    return hasPicture ? &CrossPromitionGeneric::AddImageComponents : nullptr;
 }
 
 bool CrossPromitionGeneric::IsAvailable(const CreativeKind& kind) const {

@@ -18,7 +18,11 @@ private:
     void OnDisable() override { retrying.Stop(); }
     std::string_view KindName() const override;
 
+    using Conversion = void (CrossPromitionGeneric::*)();
+
     Routine CheckUTMAvailabilityIenum();
+    /// Null while there is no creative for this screen.
+    Conversion ComponenetRequired() const;
     bool IsAvailable(const CreativeKind& kind) const;
     UTM_Type GetImageType() const { return static_cast<UTM_Type>(type); }
     UTM_Video_Type GetVideoType() const { return static_cast<UTM_Video_Type>(type); }

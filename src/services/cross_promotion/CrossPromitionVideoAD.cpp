@@ -15,8 +15,7 @@ constexpr Seconds repeatCheckInterval = 1.2s;
 }  // namespace
 
 void CrossPromitionVideoAD::OnEnable() {
-    rawImage = Owner().Get<Image>();
-    videoPlayer = Owner().Get<VideoPlayer>();
+    GetComponentReference();
     if (!videoPlayer || !UTM_Handler::Instance()) return;
     InitiliztionOnEnable();
     CalculateNextUTM();
@@ -31,6 +30,11 @@ void CrossPromitionVideoAD::OnDisable() {
     videoPlayer->Close();
     videoPlayer->target = renderTexture = nullptr;
     if (rawImage && video) ShowDefaultPicture();
+}
+
+void CrossPromitionVideoAD::GetComponentReference() {
+    rawImage = Owner().Get<Image>();
+    videoPlayer = Owner().Get<VideoPlayer>();
 }
 
 void CrossPromitionVideoAD::InitiliztionOnEnable() {
@@ -48,7 +52,8 @@ void CrossPromitionVideoAD::InitiliztionOnEnable() {
 }
 
 void CrossPromitionVideoAD::CalculateNextUTM() {
-    video = TakeNext(Kind(), Kind().isFullScreen ? UTM_Handler::Instance()->ShelfOf(Kind()).sharedPosition : videoIndex);
+    video =
+        TakeNext(Kind(), Kind().isFullScreen ? UTM_Handler::Instance()->ShelfOf(Kind()).sharedPosition : videoIndex);
     if (video) {
         videoPlayer->Open(video->videoPath);
     } else {

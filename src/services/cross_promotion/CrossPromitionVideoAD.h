@@ -30,6 +30,7 @@ private:
     void OnPressed(const CreativePtr& pressed) override;
 
     const CreativeKind& Kind() const { return CreativeKind::Of(videoType); }
+    void GetComponentReference();
     void InitiliztionOnEnable();
     void OnVideoPrepareCompleted();
     void OnVideoFailed(const std::string& reason);

@@ -125,17 +125,26 @@ bool UTM_Handler::IsNoInternet() {
 
 bool UTM_Handler::IsLowMemory() const {
     if (Device::Get().system == Device::System::IPhone) return false;
+    return LoadMemoryInfo() && memoryAvailable / 1024 <= memoryThreshold;
+}
+
+bool UTM_Handler::LoadMemoryInfo() {
     const std::optional<int> kilobytes = Device::AvailableMemoryKb();
-    return kilobytes && *kilobytes / 1024 <= memoryThreshold;
+    if (kilobytes) memoryAvailable = *kilobytes;
+    return kilobytes.has_value();
 }
 
 bool UTM_Handler::IsLowROM() const {
     return Device::Get().system == Device::System::Android && GetAvailableInternalStorageSpace() <= ROMThreshold;
 }
 
+std::filesystem::path UTM_Handler::GetInternalStoragePath() {
+    return Platform::DataFolder();
+}
+
 std::int64_t UTM_Handler::GetAvailableInternalStorageSpace() {
     std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::space(Platform::DataFolder(), error).available;
+    const std::uintmax_t bytes = std::filesystem::space(GetInternalStoragePath(), error).available;
     return error ? 0 : static_cast<std::int64_t>(bytes >> 20);
 }
 

@@ -66,8 +66,12 @@ public:
 
     static bool IsNoInternet();
     bool IsLowMemory() const;
+    /// Reads `memoryAvailable`; false when the system does not report it.
+    static bool LoadMemoryInfo();
     bool IsLowROM() const;
-    /// In MB, where the videos are kept.
+    /// Where the folder of videos is kept.
+    static std::filesystem::path GetInternalStoragePath();
+    /// In MB.
     static std::int64_t GetAvailableInternalStorageSpace();
     /// This app's code in referral links.
     std::string GetProjectAbbreviation() const;
@@ -84,6 +88,9 @@ private:
     const UTM_Class& Switches() const;
     void ShowVideo(UTM_Video_Type type, float timeScaleAfterAd, AfterAd actionAfterAd);
     void Replace(const CreativePtr& video, const CreativeKind& kind);
+
+    /// In kB.
+    static inline int memoryAvailable = 0;
 
     std::map<std::string_view, Shelf> shelves;
     CreativeDownloads downloads{*this};

@@ -108,6 +108,14 @@ TEST_F(CreativeDownloadsTest, AHostileFileIsReportedAndTheNextCreativeStillComes
     EXPECT_THAT(VideoFiles(), IsEmpty());
 }
 
+TEST_F(CreativeDownloadsTest, AHugePictureIsShrunkBeforeAnyFrameDrawsIt) {
+    Picture(4095, 100, media::green).SavePng(folder / "huge.png");
+    Fetch({{"icon", "Huge", server.ServeFile(ReadFile(folder / "huge.png"))}});
+    const TexturePtr sprite = handler.GetList(UTM_Type::icon).at(0)->sprite;
+    EXPECT_EQ(std::pair(sprite->Width(), sprite->Height()), std::pair(512, 13));
+    EXPECT_EQ(sprite->Pixels().pixels.back(), Color32(media::green));
+}
+
 TEST_F(CreativeDownloadsTest, NoTitleLeadsOutOfTheVideoFolder) {
     const TemporaryFolder outside;
     const Texts titles{"../up",
@@ -128,7 +136,7 @@ TEST_F(CreativeDownloadsTest, NoTitleLeadsOutOfTheVideoFolder) {
 TEST_F(CreativeDownloadsTest, AVideoIsWrittenWholeOrNotAtAll) {
     folder.Write("UTM_Videos", "a file in the folder's place");
     Fetch({{"iconvideo", "Race", video}});
-    EXPECT_THAT(TakeEvents().back(), StartsWith("UTM_VideoRequest_Error error=Cannot write"));
+    EXPECT_EQ(TakeEvents().back(), "UTM_VideoRequest_Error error=Cannot write Race_ID(1)_.MP4");
     EXPECT_THAT(Titles(UTM_Video_Type::iconvideo), IsEmpty());
 
     std::filesystem::remove(folder / "UTM_Videos");
