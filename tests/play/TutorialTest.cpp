@@ -37,9 +37,11 @@ TEST_F(Tutorial, HandsOutTheControlsOneLessonAtATime) {
         for (const char* control : {"Gear", "Camera", "Respawn", "SteeringWheel", "UseArrows"}) {
             EXPECT_FALSE(player.CanTap(control)) << control;
         }
-        EXPECT_TRUE(FindByName("GasHand"));
+        EXPECT_FALSE(FindByName("GasHand"));
         player.Tap("StartEngine");
         player.UntilText("20+");
+        TapThrough(player, {"SeatBelt"});
+        EXPECT_TRUE(player.WaitFor([] { return bool(FindByName("GasHand")); }, 2s));
         player.Tap("Gas");
         EXPECT_FALSE(FindByName("GasHand"));
 

@@ -74,7 +74,7 @@ Button& AddVideoButton(Object& parent, std::string name, const Place& place, std
 }
 
 Button& AddPriceButton(Object& parent, std::string name, const Place& place, std::string price) {
-    Button& button = AddButton(parent, std::move(name), place, std::move(price), yellow);
+    Button& button = AddButton(parent, std::move(name), place, std::move(price), green.Shaded(0.82f));
     LabelOf(button).emblem = CoinPicture();
     return button;
 }

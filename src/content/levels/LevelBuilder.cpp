@@ -109,23 +109,11 @@ void AddPedestrians(LevelSite& site, const Town::Zoning& zoning) {
     }
 }
 
-/// From the start, and from some way before every turn and every change of lane.
+/// All the way, from just ahead of the bus.
 void AddDirectionArrows(LevelSite& site) {
-    constexpr float lead = 20, tail = 10, first = 7;
+    constexpr float first = 7;
     const Course& course = site.record.course;
-    Vec2 span{site.record.startsInReverse ? 0 : first, first + lead};
-    const auto flush = [&] {
-        markers::AddArrows(site.level, course.Line(span.x, std::min(span.y, course.path.Length())));
-    };
-    for (const Stretch& stretch : course.stretches) {
-        if (stretch.kind == Kind::Straight || (stretch.feature && stretch.feature->lane.empty())) continue;
-        if (stretch.from - lead > span.y) {
-            flush();
-            span.x = stretch.from - lead;
-        }
-        span.y = stretch.to + tail;
-    }
-    flush();
+    markers::AddArrows(site.level, course.Line(site.record.startsInReverse ? 0 : first, course.path.Length()));
 }
 
 /// Each place belongs to the district of the nearest part of the route.

@@ -16,7 +16,7 @@ Biome Forest() {
             .sky = skies::Day(),
             .ambience = "birdsong",
             .tyreSound = "gravel",
-            .ground = {Color::Hex(0x5fa84c), Color::Hex(0x7fbd53), Color::Hex(0xa5cd5c)},
+            .ground = {Color::Hex(0x3d8349), Color::Hex(0x6fae4c), Color::Hex(0xbfc45e)},
             .strata = {Color::Hex(0x8d8b8c), Color::Hex(0x9c968f), Color::Hex(0x7f818a)},
             .summit = palette::snow,
             .shore = Color::Hex(0xd6c694),
@@ -24,10 +24,10 @@ Biome Forest() {
             .water = palette::water,
             .plumage = palette::white,
             .mountains = 85,
-            .trees = {Fir, Fir, Fir, Fir, Oak, Oak, Oak, Birch},
+            .trees = {Fir, Fir, Fir, Fir, Oak, Oak, Birch, Maple},
             .watersideTrees = {Birch, Oak},
             .shrubs = {Shrub, Shrub, Stump},
-            .tufts = {Tuft, Tuft, Flowers},
+            .tufts = {Tuft, Tuft, DryTuft, Flowers, Flowers},
             .woodedness = 0.62f};
 }
 

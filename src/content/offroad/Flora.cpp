@@ -55,7 +55,7 @@ void PlantWoods(TrailSite& site) {
             if (fromTrack < nearestTree || fromTrack > woodWidth || relief.Beyond(place, false) < 0) continue;
 
             const bool isByWater = relief.Beyond(place, true) < watersideWidth;
-            const float grove = 2 * glm::smoothstep(0.2f, 0.8f, relief.Noise(place, 38));
+            const float grove = 2 * glm::smoothstep(0.2f, 0.8f, relief.Noise(place, Terrain::groveSize));
             const float thinning = Lerp(1, 0.2f, InverseLerp(nearestTree, 1.6f * denseWoodWidth, fromTrack));
             if (!random.Chance(isByWater ? 0.35f : site.biome.woodedness * grove * thinning)) continue;
             const Terrain::Ground ground = site.terrain.GroundAt(place);

@@ -76,9 +76,8 @@ void BuildArch(TrailSite& site, const Path& road) {
     Object& arch = site.level.AddChild("Arch", pose.position, pose.rotation);
     arch.Add<MeshRenderer>(mesh.Build(), materials::Lit());
 
-    // Once the bus is through, the arch would stand between it and the camera.
-    Object& beyond = site.AddGate("Beyond", Moved(pose, {0, 0, 9}), "ChangeMaterial");
-    beyond.SetParent(arch);
+    // Once the bus is under it, the arch would stand between the camera and the road.
+    site.AddGate("Under", pose, "ChangeMaterial").SetParent(arch);
 }
 
 void BuildGuardRail(TrailSite& site, const Path& road) {

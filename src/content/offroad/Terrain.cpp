@@ -69,9 +69,10 @@ Terrain::Ground Terrain::GroundAt(Vec3 point) const {
 }
 
 Color Terrain::TurfAt(Vec3 point) const {
-    const float patch = 2 * (0.65f * relief.Noise(point, 46) + 0.35f * relief.Noise(point, 19));
-    const Color turf = patch < 1 ? Lerp(biome.ground[0], biome.ground[1], 1.5f * patch - 0.5f)
-                                 : Lerp(biome.ground[1], biome.ground[2], 1.5f * (patch - 1));
+    // Darkest where the woods are thickest, and palest in the clearings.
+    const float cover = 0.62f * relief.Noise(point, groveSize) + 0.38f * relief.Noise(point, 15);
+    const Color turf = cover > 0.5f ? Lerp(biome.ground[1], biome.ground[0], InverseLerp(0.5f, 0.72f, cover))
+                                    : Lerp(biome.ground[2], biome.ground[1], InverseLerp(0.26f, 0.5f, cover));
     return Lerp(biome.shore, turf, InverseLerp(2, 5, relief.Beyond(point, true)));
 }
 

@@ -12,6 +12,8 @@ class Terrain {
 public:
     /// The bus can get this far from the track, in metres.
     static constexpr float roamingWidth = 42;
+    /// About how many metres across the woods and the clearings are.
+    static constexpr float groveSize = 38;
 
     struct Ground {
         Vec3 point, normal;

@@ -6,9 +6,11 @@
 #include "content/offroad/TrailSite.h"
 #include "content/offroad/WildModels.h"
 #include "content/templates/people/Stops.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Painter.h"
+#include "game/level/PlayerBus.h"
 #include "game/offroad/OffRoadClassicManager.h"
 #include "game/scenery/DestroyOnDisable.h"
 #include "game/scenery/RotateSelf.h"
@@ -25,6 +27,16 @@ Object& AddBanner(Object& parent, const Pose& pose, Vec2 size, TexturePtr pictur
     banner.Add<MeshRenderer>(MeshBuilder().Panel(Vec3(0), size, -axis::forward, Color::white).Build(),
                              materials::Copy(materials::Ghost(), std::move(picture)), false);
     return banner;
+}
+
+/// It is gone by the time that the bus is under it, so that the camera never flies through the letters.
+void ShrinkBeforeBus(Object& banner) {
+    constexpr float wholeBeyond = 16, goneWithin = 6;
+    banner.Add<Animator>().AddLoop("giveWay", 1s).Drive([&banner, bus = Ref<Object>(playerBus::Get())](float) {
+        if (!bus) return;
+        const float size = InverseLerp(goneWithin, wholeBeyond, FlatDistance(bus->Position(), banner.Position()));
+        size > 0 ? banner.SetLocalScale(Vec3(size)) : banner.SetActive(false);
+    });
 }
 
 void Flagpole(Sketch& sketch) {
@@ -74,7 +86,9 @@ void BuildTrailhead(TrailSite& site) {
         style.outline = 9;
         painter.Write(text, {{0, 0}, painter.Size()}, style);
     });
-    site.manager.currentWorldTxt = AddBanner(site.level, Moved(path.At(30), {0, 9.5f, 0}), {26, 4}, title);
+    Object& banner = AddBanner(site.level, Moved(path.At(30), {0, 8.5f, 0}), {26, 4}, title);
+    ShrinkBeforeBus(banner);
+    site.manager.currentWorldTxt = banner;
 }
 
 void BuildTerminus(TrailSite& site, Route& route) {

@@ -61,6 +61,12 @@ void Oak(Sketch& sketch) {
     sketch.mesh.Lump({0, 4.7f, 0}, {2.9f, 2.6f, 2.9f}, sketch.random.Pick(palette::leaves), sketch.Seed());
 }
 
+void Maple(Sketch& sketch) {
+    Trunk(sketch, 6, 0.5f);
+    sketch.mesh.Lump({0, 4.5f, 0}, {2.5f, 2.4f, 2.5f},
+                     Lerp(Color::Hex(0xc8502f), Color::Hex(0xe88a35), sketch.random.Float(0, 1)), sketch.Seed());
+}
+
 void Birch(Sketch& sketch) {
     Trunk(sketch, 7, 0.34f, palette::white);
     sketch.mesh.Lump({0, 5.2f, 0}, {1.9f, 2.9f, 1.9f},

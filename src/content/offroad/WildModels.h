@@ -7,6 +7,7 @@ namespace kerbside::models {
 
 void Fir(Sketch& sketch);
 void Oak(Sketch& sketch);
+void Maple(Sketch& sketch);
 void Birch(Sketch& sketch);
 void DeadTree(Sketch& sketch);
 void Cactus(Sketch& sketch);

@@ -23,11 +23,12 @@ void SignPlate(Sketch& sketch, int sides, Color rim, Color face) {
 }  // namespace
 
 void StreetLamp(Sketch& sketch) {
-    constexpr float height = 6.4f, reach = 1.9f;
+    // Low and short in the arm, so that the chase camera passes well clear.
+    constexpr float height = 5.3f, reach = 1.3f;
     Pole(sketch, height, 0.17f, palette::slate);
     sketch.mesh.Beam({0, height - 0.1f, 0}, {0, height + 0.3f, reach - 0.3f}, 0.11f, palette::slate);
     sketch.mesh.Box({0, height + 0.28f, reach}, {0.42f, 0.2f, 0.9f}, Surface(palette::white).Glowing());
-    sketch.scenery.AddLightPool(sketch.pose * Vec3(0, -0.1f, reach + 0.6f), 7.5f);
+    sketch.scenery.AddLightPool(sketch.pose * Vec3(0, -0.1f, reach + 1.2f), 7.5f);
 }
 
 void Bench(Sketch& sketch) {

@@ -20,11 +20,15 @@ constexpr Color bayColor = Color::Hex(0x45f08a);
 /// Above the road's own paint.
 constexpr float hover = 0.07f;
 
-/// One chevron, which points left.
+/// One chevron, which points left, on a faint ribbon. It is long, since the road ahead is seen at a low angle, and
+/// edged in a darker shade to stand out on snow and sand.
 const MaterialPtr& ArrowMaterial() {
     static const MaterialPtr material = [] {
         const TexturePtr texture = Painter::Paint(128, 64, [](Painter& painter) {
-            painter.Polyline({{76, 10}, {40, 32}, {76, 54}}, 15, Color::white);
+            const std::vector<Vec2> chevron{{24, 32}, {64, 9}, {96, 9}, {60, 32}, {96, 55}, {64, 55}};
+            painter.Box({{-8, 20}, {136, 44}}, Color::white.WithAlpha(0.2f));
+            painter.Polygon(chevron, Color::Hex(0xc08040), 4);
+            painter.Polygon(chevron, Color::white, 1);
         });
         texture->repeats = true;
         return materials::Copy(materials::Ghost(), texture);
@@ -47,7 +51,7 @@ const MaterialPtr& BayMaterial() {
 
 /// A strip that fades in and out at its ends.
 MeshPtr ArrowBand(const std::vector<Vec3>& line) {
-    constexpr float halfWidth = 1.15f, period = 4, fade = 5;
+    constexpr float halfWidth = 1.05f, period = 6, fade = 5;
     std::vector<float> distances{0};
     for (std::size_t i = 1; i < line.size(); ++i)
         distances.push_back(distances.back() + FlatDistance(line[i - 1], line[i]));
@@ -71,7 +75,7 @@ ArrowMove& ShowArrows(Object& arrows, const std::vector<Vec3>& line) {
     if (line.size() > 1) arrows.Add<MeshRenderer>(ArrowBand(line), ArrowMaterial(), false);
     auto& move = arrows.Add<ArrowMove>();
     move.arrowMat = ArrowMaterial();
-    move.scrollSpeed = 1.2f;
+    move.scrollSpeed = 0.8f;
     return move;
 }
 

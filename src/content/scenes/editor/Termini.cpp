@@ -177,7 +177,7 @@ void Landmark(Sketch& sketch, int index) {
 
 void Gateway(Sketch& sketch, int index, bool isFinish) {
     // High enough for the chase camera to pass beneath.
-    constexpr float height = 9.4f, square = 0.8f;
+    constexpr float height = 13.2f, square = 0.8f;
     constexpr int squares = 20;
     const Color color = all.at(index).color;
     const float reach = (gatewaySize.x - gatewaySize.y) / 2;

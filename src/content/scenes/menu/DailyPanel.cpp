@@ -108,10 +108,15 @@ void AddLevelButton(DailyChallenge& challenges, int level) {
     challenges.Alerts.push_back(theme::AddAlertBadge(button.Owner()));
 }
 
+/// A drawer that sticks out from behind the button, which is the first of its column.
 Text& AddFrontPageCountdown(Object& button) {
-    Object& pill = theme::AddPill(button, "Countdown", Place::Left({-186, 0}, {178, 34})).Owner();
-    ui::AddIcon(pill, "Clock", Place::Left({8, 0}, {20, 20}), Icon::Clock, theme::gold);
-    return ui::AddLabel(pill, "Time", Place::Fill(32, 0, 10, 0), "", theme::amount.Sized(17));
+    constexpr float width = 168, tucked = 24;
+    const float buttonWidth = button.Get<UiRect>()->Size().x;
+    const Place place = Place::TopRight({buttonWidth - tucked, 20}, {width + tucked, 64});
+    Object& drawer = theme::AddWell(*button.Parent(), "Countdown", place).Owner();
+    drawer.SetSiblingIndex(0);
+    ui::AddLabel(drawer, "Caption", Place::TopLeft({0, 8}, {width, 22}), "NEXT CHALLENGE", theme::caption.Sized(16));
+    return ui::AddLabel(drawer, "Time", Place::TopLeft({8, 30}, {width - 16, 26}), "", theme::amount.Sized(19));
 }
 
 Object& AddRetryOffer(MenuParts& parts) {

@@ -57,6 +57,8 @@ GarageCamera& AddCamera() {
     camera.distance = 14.5f;
     camera.rotationXAxis = 5;
     camera.rotationYAxis = 226;
+    // Quick, since the bus is out of sight at the top of each swoop.
+    camera.ReturnSpeedMovement = 9;
     // Any lower would be under the ground.
     camera.yMinLimit = -2;
     return camera;

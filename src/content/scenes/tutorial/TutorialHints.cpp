@@ -43,12 +43,13 @@ Keyframes<float> Tapping() {
 }
 
 /// The pedal's own animator works the hand, which is there only while that runs and no finger is on the pedal.
-void AddGasHand(Object& pedal) {
+/// It waits for the engine and the seat belt, which the instructor asks for first.
+void AddGasHand(Object& pedal, const HUD& hud) {
     Object& hand = theme::AddHand(pedal, "GasHand", {-14, 20}, 100).Owner();
     auto& fingers = *pedal.Get<PointerEvents>();
     fingers.down.Connect([&hand](const PointerEvent&) { hand.SetActive(false); });
-    pedal.Add<Animator>().AddLoop("press", 1s).Scale(hand, Tapping()).Drive([&hand, &fingers](float) {
-        hand.SetActive(!fingers.IsPressed());
+    pedal.Add<Animator>().AddLoop("press", 1s).Scale(hand, Tapping()).Drive([&hand, &fingers, &hud](float) {
+        hand.SetActive(!fingers.IsPressed() && !hud.startEngine->IsActive() && !hud.seatBelt->IsActive());
     });
 }
 
@@ -149,7 +150,7 @@ Object& AddCompletePanel(Object& canvas, Tutorials& tutorial) {
 }  // namespace
 
 void AddTutorialHints(const PlayRig& rig, Tutorials& tutorial) {
-    AddGasHand(*tutorial.race);
+    AddGasHand(*tutorial.race, *rig.hud);
     tutorial.reverseHandTut = AddGearHand(*tutorial.gearChangeBtn);
     tutorial.steeringTut = AddSteeringHand(*rig.ui, *rig.hud);
     AddInstructor(*rig.hud, tutorial);

@@ -34,6 +34,14 @@ void AddSweep(Object& anchor, const BusDesign& design) {
     animator.AddState("sweep", length).Drive(sweep);
 }
 
+/// High enough to see the road over the roof and to pass above the street lamps, with the tail still in the picture.
+Vec3 ChasePlace(float roof, float rear) {
+    constexpr Vec3 rigFromAnchor{0, 5, -19.5f};
+    constexpr float setBackPerHeight = 1.1f;
+    const float eyeHeight = 4.2f + 1.7f * roof;
+    return Vec3(0, eyeHeight, rear - setBackPerHeight * eyeHeight) - rigFromAnchor;
+}
+
 }  // namespace
 
 void AddCameraAnchors(const BusAssembly& assembly) {
@@ -41,12 +49,11 @@ void AddCameraAnchors(const BusAssembly& assembly) {
     const float roof = design.shape.height.to;
     const float rear = design.shape.length.from;
 
-    // The rig stands about 19.5 m behind and 5 m above a chase anchor, so that one lies well ahead of the bus's tail.
     Object& anchors = assembly.bus.AddChild("Camera Anchors");
     assembly.properties.camPosition = {
-        anchors.AddChild("Chase", {0, roof - 0.9f, rear + 14.8f - roof}),
+        anchors.AddChild("Chase", ChasePlace(roof, rear)),
         anchors.AddChild("Interior", design.DriverEyes(), Euler(-5, 0, 0)),
-        anchors.AddChild("Second Chase", {0, roof - 0.4f, rear + 3.5f}),
+        anchors.AddChild("Second Chase", {0, 1.4f * roof - 0.6f, rear + 3.5f}),
         anchors.AddChild("Far", {0, 1.5f, 3}),
         anchors.AddChild("Parking", {0, roof / 2 - 3.2f, 0}),
     };

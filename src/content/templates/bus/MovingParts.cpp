@@ -10,15 +10,24 @@
 namespace kerbside {
 namespace {
 
+MaterialPtr GlowMaterial(float strength) {
+    MaterialPtr material = materials::Copy(materials::Glow());
+    material->doubleSided = true;
+    material->SetColor("_Color", Color::white.Shaded(strength));
+    return material;
+}
+
 Object& AddGlow(const BusAssembly& assembly, std::string name, Lamp kind) {
-    static const MaterialPtr glow = [] {
-        MaterialPtr material = materials::Copy(materials::Glow());
-        material->doubleSided = true;
-        return material;
-    }();
+    static const MaterialPtr glow = GlowMaterial(1);
     Object& lamps = AddPart(assembly.chassis, std::move(name), assembly.model.glows[static_cast<int>(kind)], glow);
     lamps.SetActive(false);
     return lamps;
+}
+
+/// The brake lamps at half strength, which outline the bus in the dark.
+void AddTailLights(const BusAssembly& assembly, Object& headLights) {
+    static const MaterialPtr glow = GlowMaterial(0.5f);
+    AddPart(headLights, "Tail Lights", assembly.model.glows[static_cast<int>(Lamp::Brake)], glow);
 }
 
 Object& AddIndicator(const BusAssembly& assembly, std::string name, float side) {
@@ -39,6 +48,7 @@ Object& AddIndicator(const BusAssembly& assembly, std::string name, float side) 
 void AddLamps(const BusAssembly& assembly) {
     BusProperties& properties = assembly.properties;
     properties.headLights = AddGlow(assembly, "Head Lights", Lamp::Head);
+    AddTailLights(assembly, *properties.headLights);
     properties.backLights = AddGlow(assembly, "Brake Lights", Lamp::Brake);
     properties.reverseLightsOn = AddGlow(assembly, "Reverse Lights", Lamp::Reverse);
     properties.leftIndicator = AddIndicator(assembly, "Left Indicator", -1);
@@ -49,8 +59,9 @@ void AddLamps(const BusAssembly& assembly) {
         properties.headLights->AddChild("Beam", {0, 2.6f, assembly.design.Nose() + 0.3f}, Euler(20, 0, 0)).Add<Light>();
     beam.spotAngle = 84;
     beam.range = 55;
-    beam.intensity = 1.1f;
-    beam.color = Color::Hex(0xffd98c);
+    // Any stronger would bleach a pale wall.
+    beam.intensity = 0.76f;
+    beam.color = Color::Hex(0xffd07a);
 }
 
 void AddDoors(const BusAssembly& assembly) {

@@ -59,7 +59,9 @@ void AddTopLeftBar(HUD& hud, UIManager& manager, int lifeIcons) {
     readOuts.levelNum = theme::AddPill(bar, "LevelNumber", Place::Left({274, 0}, {152, 52})).Owner();
     hud.levelNum =
         ui::AddLabel(*readOuts.levelNum, "Text", Place::Fill(14, 0, 14, 0), "", theme::heading.Sized(25).OnOneLine());
-    readOuts.lives = AddLives(ui::AddGroup(bar, "LivesPlace", Place::Fill(436, 0, 0, 0)), manager, lifeIcons);
+    // A built level has no number, so its lives close the gap.
+    const Place livesPlace = Place::Fill(CurrentMode().IsBuilt() ? 274 : 436, 0, 0, 0);
+    readOuts.lives = AddLives(ui::AddGroup(bar, "LivesPlace", livesPlace), manager, lifeIcons);
 }
 
 void AddSpeedButton(Object& parent, const Place& place, HUD& hud, UIManager& manager) {

@@ -85,7 +85,7 @@ void AddAchievementsPanel(MenuParts& parts) {
     AchievementPanel& panel = screen.Add<AchievementPanel>();
     Object& board = theme::AddPanel(AddScreenBody(screen), "Board", Place::Center({0, 6}, {1228, 596})).Owner();
 
-    panel.yellowSprite = theme::yellow;
+    panel.yellowSprite = theme::yellow.Shaded(0.84f);
     panel.greySprite = theme::grey;
     panel.dailyTasksBtnImg =
         AddTab(board, panel, 0, "DailyTasksTab", "DAILY TASKS", Icon::Calendar, &AchievementPanel::DailyTasksBtn);

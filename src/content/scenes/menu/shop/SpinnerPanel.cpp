@@ -1,4 +1,5 @@
 #include "content/scenes/menu/shop/Shop.h"
+#include "content/scenes/shell/WhenShown.h"
 #include "content/templates/bus/Bus.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -103,6 +104,30 @@ SpinnerHandler& AddWheel(Object& screen) {
     return wheel.Add<SpinnerHandler>();
 }
 
+/// It counts down only while the free spin is used up.
+void AddClock(Object& side, SpinnerHandler& spinner, SpinnerTimer& timer) {
+    Object& clock = theme::AddWell(side, "Clock", Place::Center({0, -220}, {360, 100})).Owner();
+    Text& caption = ui::AddLabel(clock, "Caption", Place::TopBand(10, 28), "", theme::caption);
+    const auto addReadOut = [&](std::string name, std::string text) -> Text& {
+        return ui::AddLabel(clock, std::move(name), Place::BottomBand(10, 52), std::move(text),
+                            theme::amount.Sized(38));
+    };
+    Text& time = addReadOut("Time", "00 : 00 : 00");
+    Text& ready = addReadOut("Ready", "READY!");
+    timer.spinnerTimer = time;
+
+    const auto show = [&caption, &time, &ready](bool isFree) {
+        caption.text = isFree ? "YOUR FREE SPIN IS" : "NEXT FREE SPIN IN";
+        ready.Owner().SetActive(isFree);
+        time.Owner().SetActive(!isFree);
+    };
+    // The wheel switches on whichever of its two buttons applies.
+    for (const Ref<Button>& button : {spinner.Spinner, spinner.WatchAdSpinner}) {
+        button->Owner().SetActive(false);
+        button->Owner().Add<WhenShown>(std::bind_front(show, button == spinner.Spinner));
+    }
+}
+
 /// What matters is in the lower half, since the onboarding's large banner may cover the upper.
 void AddControls(Object& screen, SpinnerHandler& spinner, SpinnerTimer& timer) {
     Object& side = ui::AddGroup(screen, "Controls", Place::Center({330, 0}, {480, 720}));
@@ -119,10 +144,7 @@ void AddControls(Object& screen, SpinnerHandler& spinner, SpinnerTimer& timer) {
     spinner.WatchAdSpinner = theme::AddVideoButton(side, "SpinVideo", place, "SPIN AGAIN");
     spinner.WatchAdSpinner->clicked.Connect(spinner, &SpinnerHandler::WatchADtoSpin);
 
-    Object& clock = theme::AddWell(side, "Clock", Place::Center({0, -220}, {360, 100})).Owner();
-    ui::AddLabel(clock, "Caption", Place::TopBand(10, 28), "NEXT FREE SPIN IN", theme::caption);
-    timer.spinnerTimer =
-        ui::AddLabel(clock, "Time", Place::BottomBand(10, 52), "00 : 00 : 00", theme::amount.Sized(38));
+    AddClock(side, spinner, timer);
 }
 
 void AddPresentation(Object& screen, SpinnerHandler& spinner) {
