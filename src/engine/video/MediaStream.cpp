@@ -27,22 +27,24 @@ int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary
 }  // namespace
 
 void MediaStream::Closer::operator()(AVIOContext* reader) const {
-    av_freep(&reader->buffer);
-    avio_context_free(&reader);
+    media::av_freep(&reader->buffer);
+    media::avio_context_free(&reader);
 }
 
-MediaStream::MediaStream(const std::filesystem::path& path, AVMediaType type, std::stop_token stop) : stop(std::move(stop)) {
-    av_log_set_level(AV_LOG_QUIET);
+MediaStream::MediaStream(const std::filesystem::path& path, AVMediaType type, std::stop_token stop)
+    : stop(std::move(stop)) {
+    media::av_log_set_level(AV_LOG_QUIET);
     OpenContainer(path);
 
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(container.get(), type, -1, -1, &codec, 0);
-    if (index < 0) Fail("{} has no {} that can be played", path.filename().string(), av_get_media_type_string(type));
+    const int index = media::av_find_best_stream(container.get(), type, -1, -1, &codec, 0);
+    if (index < 0)
+        Fail("{} has no {} that can be played", path.filename().string(), media::av_get_media_type_string(type));
     stream = container->streams[index];
-    decoder.reset(avcodec_alloc_context3(codec));
+    decoder.reset(media::avcodec_alloc_context3(codec));
     decoder->max_pixels = mostPixels;
-    if (avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0 ||
-        avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+    if (media::avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0 ||
+        media::avcodec_open2(decoder.get(), codec, nullptr) < 0) {
         Fail("{} cannot be decoded", path.filename().string());
     }
 }
@@ -51,13 +53,13 @@ void MediaStream::OpenContainer(const std::filesystem::path& path) {
     if (std::error_code error; std::filesystem::is_regular_file(path, error))
         file.reset(std::fopen(path.c_str(), "rb"));
     if (!file) Fail("cannot read {}", path.string());
-    reader.reset(avio_alloc_context(static_cast<unsigned char*>(av_malloc(readSize)), readSize, 0, file.get(), Read,
-                                    nullptr, SeekInFile));
+    reader.reset(media::avio_alloc_context(static_cast<unsigned char*>(media::av_malloc(readSize)), readSize, 0,
+                                           file.get(), Read, nullptr, SeekInFile));
 
-    AVFormatContext* opening = avformat_alloc_context();
+    AVFormatContext* opening = media::avformat_alloc_context();
     opening->pb = reader.get();
     opening->io_open = RefuseToOpen;
-    if (avformat_open_input(&opening, nullptr, av_find_input_format("mp4"), nullptr) < 0) {
+    if (media::avformat_open_input(&opening, nullptr, media::av_find_input_format("mp4"), nullptr) < 0) {
         Fail("{} is not an MP4 file", path.filename().string());
     }
     container.reset(opening);
@@ -74,16 +76,16 @@ bool MediaStream::FileHas(AVMediaType type) const {
 
 const AVFrame* MediaStream::Next() {
     while (!stop.stop_requested()) {
-        const int status = avcodec_receive_frame(decoder.get(), frame.get());
+        const int status = media::avcodec_receive_frame(decoder.get(), frame.get());
         if (status != AVERROR(EAGAIN)) return status == 0 ? frame.get() : nullptr;
 
-        if (av_read_frame(container.get(), packet.get()) < 0) {
+        if (media::av_read_frame(container.get(), packet.get()) < 0) {
             // No packet asks the decoder for the frames that it still holds.
-            if (avcodec_send_packet(decoder.get(), nullptr) < 0) return nullptr;
+            if (media::avcodec_send_packet(decoder.get(), nullptr) < 0) return nullptr;
         } else if (packet->stream_index == stream->index) {
-            avcodec_send_packet(decoder.get(), packet.get());
+            media::avcodec_send_packet(decoder.get(), packet.get());
         }
-        av_packet_unref(packet.get());
+        media::av_packet_unref(packet.get());
     }
     return nullptr;
 }
@@ -94,8 +96,8 @@ double MediaStream::TimeOf(const AVFrame& decoded) const {
 
 void MediaStream::Seek(double seconds) {
     const auto timestamp = static_cast<std::int64_t>(seconds / av_q2d(stream->time_base));
-    av_seek_frame(container.get(), stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(decoder.get());
+    media::av_seek_frame(container.get(), stream->index, timestamp, AVSEEK_FLAG_BACKWARD);
+    media::avcodec_flush_buffers(decoder.get());
 }
 
 }  // namespace kerbside

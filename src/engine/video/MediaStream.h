@@ -5,10 +5,7 @@
 #include <memory>
 #include <stop_token>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "engine/video/MediaLibraries.h"
 
 namespace kerbside {
 
@@ -30,7 +27,7 @@ public:
     void Seek(double seconds);
 
 private:
-    template <auto release>
+    template <auto& release>
     struct Releaser {
         template <class T>
         void operator()(T* held) const {
@@ -46,10 +43,10 @@ private:
 
     std::unique_ptr<std::FILE, Closer> file;
     std::unique_ptr<AVIOContext, Closer> reader;
-    std::unique_ptr<AVFormatContext, Releaser<avformat_close_input>> container;
-    std::unique_ptr<AVCodecContext, Releaser<avcodec_free_context>> decoder;
-    std::unique_ptr<AVPacket, Releaser<av_packet_free>> packet{av_packet_alloc()};
-    std::unique_ptr<AVFrame, Releaser<av_frame_free>> frame{av_frame_alloc()};
+    std::unique_ptr<AVFormatContext, Releaser<media::avformat_close_input>> container;
+    std::unique_ptr<AVCodecContext, Releaser<media::avcodec_free_context>> decoder;
+    std::unique_ptr<AVPacket, Releaser<media::av_packet_free>> packet{media::av_packet_alloc()};
+    std::unique_ptr<AVFrame, Releaser<media::av_frame_free>> frame{media::av_frame_alloc()};
     const AVStream* stream = nullptr;
     std::stop_token stop;
 };

@@ -5,11 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/video/MediaStream.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 namespace kerbside {
 namespace {
 
@@ -20,17 +15,17 @@ constexpr double longestCatchUp = 1;
 /// What cannot be decoded stays silent.
 void DecodeSound(const std::filesystem::path& path, const std::stop_token& stop, std::vector<float>& samples) {
     MediaStream sound(path, AVMEDIA_TYPE_AUDIO, stop);
-    const std::unique_ptr<SwrContext, void (*)(SwrContext*)> converter(swr_alloc(),
-                                                                       [](SwrContext* held) { swr_free(&held); });
-    const std::unique_ptr<AVFrame, void (*)(AVFrame*)> mono(av_frame_alloc(),
-                                                            [](AVFrame* held) { av_frame_free(&held); });
+    const std::unique_ptr<SwrContext, void (*)(SwrContext*)> converter(
+        media::swr_alloc(), [](SwrContext* held) { media::swr_free(&held); });
+    const std::unique_ptr<AVFrame, void (*)(AVFrame*)> mono(media::av_frame_alloc(),
+                                                            [](AVFrame* held) { media::av_frame_free(&held); });
     std::size_t filled = 0;
     while (const AVFrame* frame = filled < samples.size() ? sound.Next() : nullptr) {
-        av_frame_unref(mono.get());
-        av_channel_layout_default(&mono->ch_layout, 1);
+        media::av_frame_unref(mono.get());
+        media::av_channel_layout_default(&mono->ch_layout, 1);
         mono->format = AV_SAMPLE_FMT_FLT;
         mono->sample_rate = AudioClip::defaultRate;
-        if (swr_convert_frame(converter.get(), mono.get(), frame) < 0) return;
+        if (media::swr_convert_frame(converter.get(), mono.get(), frame) < 0) return;
         const std::size_t count = std::min<std::size_t>(mono->nb_samples, samples.size() - filled);
         std::copy_n(reinterpret_cast<const float*>(mono->data[0]), count, samples.begin() + filled);
         filled += count;
@@ -51,7 +46,7 @@ VideoFile::VideoFile(const std::filesystem::path& path, std::stop_token stop)
 }
 
 VideoFile::~VideoFile() {
-    sws_freeContext(scaler);
+    media::sws_freeContext(scaler);
 }
 
 std::optional<Picture> VideoFile::PictureAt(Seconds time, int width, int height) {
@@ -68,14 +63,14 @@ std::optional<Picture> VideoFile::PictureAt(Seconds time, int width, int height)
     if (!frame) return std::nullopt;
     lastGiven = pictures->TimeOf(*frame);
 
-    scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), width,
-                                  height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler = media::sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                         width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return std::nullopt;
     // The scaler's vector code may write past the last pixel, so it gets a spare row.
     Picture picture(width, height + 1);
     std::uint8_t* const planes[4]{reinterpret_cast<std::uint8_t*>(picture.pixels.data())};
     const int strides[4]{width * static_cast<int>(sizeof(Color32))};
-    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    media::sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
     picture.height = height;
     picture.pixels.resize(static_cast<std::size_t>(width) * height);
     return picture;
