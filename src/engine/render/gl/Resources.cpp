@@ -15,6 +15,24 @@ auto& CopyOf(Copies& copies, const std::shared_ptr<Original>& original) {
     return copy;
 }
 
+/// Each pixel is the mean of the four that it replaces.
+Picture Halved(const Picture& picture) {
+    Picture half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = y * picture.height / half.height, bottom = std::min(top + 1, picture.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = x * picture.width / half.width, right = std::min(left + 1, picture.width - 1);
+            const std::array four{picture.At(left, top), picture.At(right, top), picture.At(left, bottom),
+                                  picture.At(right, bottom)};
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+                half.At(x, y).*channel =
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
 /// Alpha is multiplied in, so that filtering draws no dark fringe out of clear pixels.
 void Upload(Texture& texture) {
     Picture picture = texture.Pixels();
@@ -23,10 +41,14 @@ void Upload(Texture& texture) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
     }
     if (picture.pixels.empty()) picture = Picture(1, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
     SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // A software renderer would compile shaders of its own to make the smaller copies, which takes far longer.
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
+        if (!texture.mipmaps || picture.pixels.size() == 1) break;
+        picture = Halved(picture);
+    }
 }
 
 }  // namespace
