@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Scenes.h"
+#include "platform/Preferences.h"
 #include "playtest/Autopilot.h"
 #include "playtest/LevelStart.h"
 
@@ -63,27 +64,42 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// A long, winding road in the weather that is costliest to draw.
+void BuildInEditor(Player& player, int props) {
+    constexpr int nightStorm = 9;
+    const std::array choices{std::string("Ends0"), fmt::format("Props{}", props), fmt::format("Weather{}", nightStorm)};
+    for (const std::string& item : choices) Preferences::SetInt(item, 1);
+    Preferences::SetInt("UserCreativeFirstTime", 1);
+    StartLevel(player, Modes::userCreative, 1);
+    for (const std::string& item : choices) {
+        player.Tap(item);
+        player.Tap("Select");
+    }
+    for (const int piece : {0, 0, 0, 0, 1, 0, 3, 0, 2, 0, 0, 0}) player.Tap(fmt::format("Road{}", piece));
+    player.Tap("Create");
+    player.UntilControl("StartEngine");
+}
+
+void Enter(Player& player, BenchedLevel level) {
+    if (level.mode == Modes::userCreative) return BuildInEditor(player, level.number);
+    StartLevel(player, level.mode, level.number);
+}
+
 }  // namespace
 
 DrawnFigures MeasureDrawn(BenchedLevel level, PlayerOptions::Tier tier) {
-    return InOwnProcess<DrawnFigures>({.tier = tier}, [level](const PlayerOptions& options) {
+    return InOwnProcess<DrawnFigures>({.game = {.hasWindow = true}, .tier = tier}, [level](const auto& options) {
         Stopwatch stopwatch;
         std::vector<double> frames;
-        std::size_t buildingFrame = 0;
         Player player(options);
         Engine::Get().frameEnded.Connect([&] { frames.push_back(stopwatch.Lap()); });
-        Scenes::Get().loaded.Connect([&] { buildingFrame = frames.size(); });
-        // A player sees the menu first, which is when the shaders are compiled.
-        Scenes::Get().loaded.Connect([&] {
-            if (Scenes::ActiveName() == "MainMenu") player.Look();
-        });
+        Scenes::Get().loaded.Connect([&] { frames.clear(); });
 
-        StartLevel(player, level.mode, level.number);
-        player.Look();
-        const double loadMs = frames.at(buildingFrame) + stopwatch.Lap();
+        Enter(player, level);
+        player.RunFrame();
+        const double loadMs = frames.front() + *std::max_element(frames.begin() + 1, frames.end());
 
         frames.clear();
-        Engine::Get().drawing.Connect([&] { player.Look(); });
         Autopilot(player).Drive(drawnDrive);
         return DrawnFigures{Percentile(frames, 0.5), Percentile(frames, 0.99), loadMs, PeakMb()};
     });
@@ -92,7 +108,7 @@ DrawnFigures MeasureDrawn(BenchedLevel level, PlayerOptions::Tier tier) {
 double MeasureUndrawnSpeed(BenchedLevel level) {
     return InOwnProcess<double>({}, [level](const PlayerOptions& options) {
         Player player(options);
-        StartLevel(player, level.mode, level.number);
+        Enter(player, level);
         Stopwatch stopwatch;
         const DriveReport report = Autopilot(player).Drive();
         return report.seconds * 1000 / stopwatch.Lap();
@@ -101,11 +117,16 @@ double MeasureUndrawnSpeed(BenchedLevel level) {
 
 double MeasureFirstFrameMs() {
     return InOwnProcess<double>({}, [](const PlayerOptions& options) {
+        setenv("playtest", std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest").c_str(), true);
+        setenv("data", options.game.platform.dataFolder.c_str(), true);
         Stopwatch stopwatch;
-        Player player(options);
-        player.RunFrame();
-        player.Look();
-        return stopwatch.Lap();
+        std::FILE* answers = popen(R"(echo wait 0.02 | "$playtest" --window --data-dir "$data")", "r");
+        if (!answers) Fail("cannot start playtest");
+        std::fgetc(answers);
+        const double firstFrameMs = stopwatch.Lap();
+        while (std::fgetc(answers) != EOF) continue;
+        if (pclose(answers) != 0) Fail("playtest failed");
+        return firstFrameMs;
     });
 }
 

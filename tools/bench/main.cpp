@@ -8,9 +8,10 @@ namespace {
 
 using Tier = PlayerOptions::Tier;
 
-/// The level of each mode with the most to draw.
-constexpr BenchedLevel heaviestLevels[] = {
-    {Modes::easy, 40}, {Modes::hard, 35}, {Modes::traffic, 29}, {Modes::offroad, 23}};
+/// The level of each mode with the most to draw: by the median of `Renderer::LastFrame`'s triangles over a drive.
+constexpr BenchedLevel heaviestLevels[] = {{Modes::easy, 40},     {Modes::hard, 27},           {Modes::traffic, 30},
+                                           {Modes::offroad, 27},  {Modes::dailyChallenge, 11}, {Modes::userCreative, 9},
+                                           {Modes::randomMaps, 1}};
 
 /// `measure` plays once and fills in the counters.
 void Register(const std::string& name, const std::function<void(benchmark::UserCounters&)>& measure) {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    // Without a display the window is only a buffer, but it is drawn into all the same.
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
     Register("launch", [](auto& counters) { counters["first_frame_ms"] = MeasureFirstFrameMs(); });
     for (const BenchedLevel level : heaviestLevels) RegisterLevel(level);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "game/shell/AdsManager.h"
 #include "platform/Device.h"
 
@@ -42,6 +43,8 @@ std::optional<ControlReach> BestMatch(const std::vector<ControlReach>& controls,
 
 Player::Player(const PlayerOptions& options) : game(std::make_unique<VirtualClock>(options.now), options.game) {
     PoseAs(options.tier);
+    // No clock holds the frames back, so they would pile up in the driver.
+    if (options.game.hasWindow) Engine::Get().drawing.Connect([] { Renderer::Get().Finish(); });
 }
 
 void Player::RunFrame() {

@@ -159,6 +159,10 @@ void Renderer::Draw(const DrawList& overlay) {
     passes->DrawFrame(overlay, {gl::Target::window, ScreenPixels()});
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Picture Renderer::Capture(const DrawList& overlay) {
     const gl::Framebuffer output(ScreenPixels(), false);
     passes->DrawFrame(overlay, output.AsTarget());

@@ -29,7 +29,9 @@ public:
 
     /// Draws the cameras and then `overlay` into the window, for `Window::Present` to show.
     void Draw(const DrawList& overlay);
-    /// Draws the same into a picture of the `Screen`'s size, and leaves the window alone.
+    /// Waits until all that was drawn has been shaded.
+    void Finish();
+    /// Draws the same as `Draw` into a picture of the `Screen`'s size, and leaves the window alone.
     Picture Capture(const DrawList& overlay);
     Picture DrawPortrait(const std::vector<PlacedMesh>& subject, const PortraitView& view);
 
