@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "game/camera/MiniMapCameraFollow.h"
+#include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menu/MainMenu.h"
 
@@ -25,6 +26,8 @@ void Pointer::OnStart() {
 }
 
 void Pointer::GetTarget() {
+    // The player may have left for the menu meanwhile.
+    if (!GameManager::instance->player) return;
     icon = Instantiate(playerIcon, playerBus::Get());
     target = LevelManager::instance->parkingLocation;
 }
