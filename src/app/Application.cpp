@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Heap.h"
 #include "content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scenes.h"
@@ -19,6 +20,7 @@ Application::Application(std::unique_ptr<Clock> clock, const ApplicationOptions&
     Scenes::Load(options.firstScene);
     if (!hasWindow) return;
 
+    PrepareHeap();
     OpenDisplay(true);
     engine.drawing.Connect([this] {
         renderer->Draw(Interface::Get().BuildDrawList());
