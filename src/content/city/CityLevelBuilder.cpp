@@ -93,20 +93,26 @@ std::optional<ArrowMove::Direction> SpokenTurn(const Stretch& stretch) {
     return stretch.turn > 0 ? ArrowMove::Direction::right : ArrowMove::Direction::left;
 }
 
-/// A band of its own for each junction, so that each can announce its turn, and for each change of lane.
+/// All the way. A new band begins before each junction, so that each can announce its turn.
 void AddArrows(Object& level, const Course& course) {
     constexpr float lead = 24, tail = 12;
     // The bus must not set the first off where it starts.
-    float markedTo = markers::bayLength;
+    float from = markers::bayLength, quietTo = from;
+    std::optional<ArrowMove::Direction> turn;
+    const auto markUpTo = [&](float to) {
+        if (to > from) markers::AddArrows(level, course.Line(from, to), turn);
+        from = to;
+    };
     for (const Stretch& stretch : course.stretches) {
         const bool isStop = stretch.feature == FindFeature("pickup");
         // A turn announced as the bus pulls away would be lost under the call to board.
-        if (isStop) markedTo = stretch.to;
+        if (isStop) quietTo = stretch.to;
         if (stretch.kind == Stretch::Kind::Straight || isStop) continue;
-        const float from = std::max(markedTo, stretch.from - lead);
-        markedTo = std::min(stretch.to + tail, course.path.Length());
-        markers::AddArrows(level, course.Line(from, markedTo), SpokenTurn(stretch));
+        markUpTo(std::max(quietTo, stretch.from - lead));
+        turn = SpokenTurn(stretch);
+        quietTo = stretch.to + tail;
     }
+    markUpTo(course.path.Length());
 }
 
 /// People are only seen from near by, so they keep to the streets of the route, and walk only while the bus is close.
