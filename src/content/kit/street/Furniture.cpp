@@ -27,7 +27,10 @@ void StreetLamp(Sketch& sketch) {
     constexpr float height = 5.3f, reach = 1.3f;
     Pole(sketch, height, 0.17f, palette::slate);
     sketch.mesh.Beam({0, height - 0.1f, 0}, {0, height + 0.3f, reach - 0.3f}, 0.11f, palette::slate);
-    sketch.mesh.Box({0, height + 0.28f, reach}, {0.42f, 0.2f, 0.9f}, Surface(palette::white).Glowing());
+    // Seen from above, a bright rim shows round a dark hood.
+    const Vec3 head{0, height + 0.22f, reach};
+    sketch.mesh.Cone(head, head + axis::up * 0.24f, 0.27f, 0, palette::slate, 4);
+    sketch.mesh.Cone(head, head - axis::up * 0.36f, 0.42f, 0, Surface(palette::white).Glowing(), 4);
     sketch.scenery.AddLightPool(sketch.pose * Vec3(0, -0.1f, reach + 1.2f), 7.5f);
 }
 
