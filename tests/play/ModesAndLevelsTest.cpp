@@ -79,5 +79,11 @@ TEST_F(ModesAndLevels, TheGridOpensOnThePlayersPageWithOnlyTheModesLevels) {
     });
 }
 
+TEST_F(ModesAndLevels, AStoredCountBelowZeroLeavesTheFirstLevelOpen) {
+    LaunchToMenu({{"level0", -7}}, [](Player& player) {
+        TapThrough(player, {"Play", "Select", "easyMode", "Level1"});
+    });
+}
+
 }  // namespace
 }  // namespace kerbside

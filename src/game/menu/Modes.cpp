@@ -1,5 +1,7 @@
 #include "game/menu/Modes.h"
 
+#include <algorithm>
+
 #include "game/menu/DailyChallenge.h"
 #include "game/menu/MainMenu.h"
 #include "platform/Preferences.h"
@@ -96,7 +98,9 @@ void ModeInfo::Open() const {
 }
 
 int ModeInfo::Progress() const {
-    return Preferences::GetInt(progressKey);
+    // Out of range, a stored count would lock even the first level, or show more levels than there are.
+    const int stored = Preferences::GetInt(progressKey);
+    return IsNumbered() ? std::clamp(stored, 0, levels) : stored;
 }
 
 const ModeInfo& InfoOf(Modes mode) {
