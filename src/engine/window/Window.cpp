@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/window/EventPump.h"
@@ -29,6 +34,19 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// The leak checker looks at memory after the graphics driver has been unloaded, and takes what the driver holds for
+/// its whole life as lost. Leaving every library that is loaded now in memory keeps that memory in view.
+void KeepLibrariesForTheLeakChecker() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -54,6 +72,7 @@ Window::Window(const std::string& title, Vec2 size, Mode mode) : native(std::mak
                                           static_cast<int>(size.x), static_cast<int>(size.y), flags));
     if (native->window) native->context.reset(SDL_GL_CreateContext(native->window.get()));
     if (!native->context) Fail("OpenGL ES 3.0 is not available ({})", SDL_GetError());
+    KeepLibrariesForTheLeakChecker();
 
     SDL_GL_SetSwapInterval(0);
     if (mode == Mode::Visible) SDL_SetWindowMinimumSize(native->window.get(), smallestWidth, smallestHeight);
