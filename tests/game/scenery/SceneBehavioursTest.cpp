@@ -1,9 +1,12 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "game/offroad/DeersActive.h"
 #include "game/scenery/CollisionStop.h"
 #include "game/scenery/MoveWithWaypoints.h"
 #include "game/scenery/MultipleWaypointMovement.h"
+#include "game/scenery/PlaySoundOnTrigger.h"
 #include "game/scenery/WayPoints.h"
+#include "game/sound/AudioManager.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsScene.h"
 
@@ -79,6 +82,37 @@ TEST_F(SceneBehaviours, ACollisionStopsTheAnimationOfAnObstaclesParent) {
     obstacle.Add<CollisionStop>().p = CollisionStop::parents::one;
     AddBlock("Crate", {0, 2, 0}).Add<RigidBody>(1000.0f);
     EXPECT_TRUE(RunUntil([&] { return !mover.Get<Animator>()->IsEnabled(); }, 2s));
+}
+
+TEST_F(SceneBehaviours, AWarningSpeaksOnlyItsOwnLineAndOnlyTheFirstTime) {
+    using Sounds = PlaySoundOnTrigger::Sounds;
+    Object& speaker = Object::Create("AudioManager");
+    speaker.Add<AudioManager>().voiceOversSource = speaker.Add<AudioSource>();
+    const AudioSource& voice = *speaker.Get<AudioSource>();
+    const auto line = [](const char* name) { return AudioClip::Rendered(name, 1s, [](std::vector<float>&) {}); };
+    const std::vector<PlaySoundOnTrigger::SoundStuff> lines{{line("jungle"), Sounds::jungleAhead},
+                                                            {line("rain"), Sounds::raining}};
+    for (const auto& [place, sound] : {std::pair{10.0f, Sounds::waterfall}, {20.0f, Sounds::raining}}) {
+        Object& warning = AddBlock("Warning", {0, 0, place});
+        warning.Get<BoxCollider>()->AsTrigger();
+        auto& speech = warning.Add<PlaySoundOnTrigger>();
+        speech.currentSound = sound;
+        speech.soundStuff = lines;
+    }
+    Object& bus = AddBlock("Bus", {0, 0, 0});
+    bus.tag = "Player";
+    bus.Add<RigidBody>().SetKinematic(true);
+
+    for (const bool isFirstPass : {true, false}) {
+        bus.SetPosition({0, 0, 10});
+        RunFor(0.1s);
+        EXPECT_FALSE(voice.IsPlaying());
+        bus.SetPosition({0, 0, 20});
+        RunFor(0.1s);
+        EXPECT_EQ(voice.IsPlaying() && voice.clip == lines[1].audio, isFirstPass);
+        bus.SetPosition({0, 0, 0});
+        RunFor(1s);
+    }
 }
 
 }  // namespace

@@ -94,10 +94,40 @@ TEST_F(TrafficTest, AQueueWaitsAtRedAndTheFirstCarLeavesAtOnceOnGreen) {
 
     signal.TurnLightsOn("green");
     EXPECT_TRUE(signal.currentCars.empty());
+    EXPECT_EQ(first.currentState, CarState::notBlocked);
     RunFor(0.5s);
     EXPECT_GT(SpeedOf(first), 9);
     EXPECT_LT(SpeedOf(second), 1);
     EXPECT_TRUE(RunUntil([&] { return SpeedOf(second) > 9; }, 2s));
+}
+
+TEST_F(TrafficTest, ASignalListsACarOnlyWhileItsNoseIsInside) {
+    Signal& signal = AddSignal(10);
+    signal.TurnLightsOn("green");
+    TrafficMove& car = AddCar(0, farPoint);
+    const auto isListed = [&] { return std::ranges::count(signal.currentCars, Ref<TrafficMove>(car)) > 0; };
+    EXPECT_TRUE(RunUntil(isListed, 2s));
+    EXPECT_EQ(car.currentState, CarState::notBlocked);
+    EXPECT_TRUE(RunUntil([&] { return !isListed(); }, 2s));
+    EXPECT_GT(SpeedOf(car), 9);
+}
+
+TEST_F(TrafficTest, AtGreenACarWithTheBusInFrontIsBlockedUntilTheBusHasGone) {
+    Signal& signal = AddSignal(10);
+    TrafficMove& car = AddCar(0, farPoint);
+    RunFor(1.8s);
+    ASSERT_EQ(signal.currentCars.size(), 1);
+    Object& bus = AddBlock("Bus", car.Owner().PointToWorld({0, 0, 6}), {2, 2, 4});
+    bus.tag = "Player";
+    bus.Add<RigidBody>().SetKinematic(true);
+    RunFor(0.1s);
+
+    signal.TurnLightsOn("green");
+    EXPECT_EQ(car.currentState, CarState::blocked);
+    RunFor(4s);
+    EXPECT_LT(SpeedOf(car), 0.1f);
+    bus.SetPosition({0, 0, 500});
+    EXPECT_TRUE(RunUntil([&] { return SpeedOf(car) > 9; }, 2.1s));
 }
 
 TEST_F(TrafficTest, ARedLightWithoutAStopLineHoldsACarOnlyUntilItsNextLook) {

@@ -234,6 +234,18 @@ TEST_F(FullScreenAdsTest, TheLighterKindIsShownInPlaceOfTheMainOneOnlyWhereRemot
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(FullScreenAdsTest, AnInterstitialThatTheStaticKindStandsInForShowsTheStaticAd) {
+    Start(R"({"isInterstitialStaticBackfillToInterstitial": "True"})");
+    Load(Format::InterstitialStatic);
+    RunFor(1s);
+    ads->ShowInterstitial(InterstitialType::interstitial, 0, Answer());
+    RunFor(1s);
+    EXPECT_THAT(LogText(), HasSubstr("Show InterstitialStatic"));
+    WatchToTheEnd();
+    ExpectGameIsFree(0);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(FullScreenAdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     Start();
     const auto secondsToNextRequest = [&] {
