@@ -121,6 +121,20 @@ TEST_F(RemoteConfigTest, StartedByAnalyticsAndReadMeanwhileItStillFetchesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(RemoteConfigTest, WhileTheAnalyticsWrapperChecksItsDependenciesReadsComeFromTheDefaults) {
+    analytics->Owner().DestroyNow();
+    FetchRemoteValues(R"({"Bus_Repair": "False", "Remote": "yes"})");
+    Object::Create("Analytics").Add<FirebaseAnalyticsManager>().isAutoInitilized = false;
+    FirebaseAnalyticsManager::SendAnalytics("late");
+
+    ExpectDefaults();
+    EXPECT_FALSE(remoteConfig->HasRemoteConfigValue("Remote"));
+    RunFrames(1);
+    EXPECT_FALSE(RemoteBool(RemoteKey::Bus_Repair));
+    EXPECT_EQ(RemoteText("Remote"), "yes");
+    EXPECT_THAT(AnalyticsEvents(), ElementsAre("late"));
+}
+
 TEST_F(RemoteConfigTest, ARegisteredDefaultNeverReplacesOneAndPlaceholdersAreSkipped) {
     remoteConfig->AddRemoteConfig(RemoteKey::BackClickAd, "1");
     remoteConfig->AddRemoteConfig("Early", "yes");
@@ -137,15 +151,21 @@ TEST_F(RemoteConfigTest, AMismatchedTagOrAnUnconvertibleValueReadsAsEmpty) {
     remoteConfig->isDebugLog = true;
     std::int64_t number = 7;
 
+    std::int64_t repair = 7;
+
     remoteConfig->GetRemoteConfig(RemoteKey::BackClickAd, Manager::RemoteConfig_Type::Double, number);
+    // The tag fits the type here, but the switch's text is no number.
+    remoteConfig->GetRemoteConfig(RemoteKey::Bus_Repair, Manager::RemoteConfig_Type::Long, repair);
 
     EXPECT_EQ(number, 0);
+    EXPECT_EQ(repair, 0);
     EXPECT_THAT(LogText(), HasSubstr("GetValue : Type(Int64), Key :(BackClickAd), Value (0)"));
     EXPECT_EQ(RemoteInt("Count"), 0);
     EXPECT_FALSE(RemoteBool("Missing"));
     EXPECT_EQ(RemoteInt("Large"), INT_MAX);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No Such RemoteConfig Type (Double) Defined."),
-                                          HasSubstr("Exception : (Count), Error :")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("No Such RemoteConfig Type (Double) Defined."),
+                            HasSubstr("Exception : (Bus_Repair), Error :"), HasSubstr("Exception : (Count), Error :")));
 }
 
 }  // namespace
