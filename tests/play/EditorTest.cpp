@@ -195,6 +195,23 @@ TEST_F(Editor, SellsItemsAndWholeTabsForVideos) {
                 IsSupersetOf({"unlock_all_ends_reward", "unlock_all_props_reward", "unlock_all_weather_reward"}));
 }
 
+TEST_F(Editor, GivesNothingForAVideoThatCannotBeShown) {
+    SetRemoteValues(R"("isRewardedLoad": "False", "isRewardedInterstitialLoad": "False")");
+    folder.Write("settings.json", R"({"secondNetwork": {"noFill": true}})");
+    Launch([](Player& player) {
+        OpenEditor(player);
+        player.Tap("Ends5");
+        for (const char* offer : {"BuyWithVideo", "UnlockAllEnds"}) {
+            player.Tap(offer);
+            player.Wait(1s);
+            EXPECT_FALSE(player.Sees("Test Ad")) << offer;
+        }
+        EXPECT_TRUE(player.CanTap("BuyWithVideo"));
+        EXPECT_FALSE(player.CanTap("Select"));
+        for (int index = 4; index < 10; ++index) EXPECT_EQ(Preferences::GetInt(fmt::format("Ends{}", index)), 0);
+    });
+}
+
 TEST_F(Editor, CanBeResetStartedOverAndLeftWhichEndsALoan) {
     Launch([](Player& player) {
         OpenEditor(player);

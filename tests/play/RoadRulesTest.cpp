@@ -57,6 +57,23 @@ std::vector<Vec3> OutlineOf(Object& piece) {
     return {all.min, {all.min.x, 0, all.max.z}, all.max, {all.max.x, 0, all.min.z}};
 }
 
+bool IsOnFreeGrid(const RoadGrid& grid) {
+    const bool isInColumns = grid.horizontalCounter >= 1 && grid.horizontalCounter <= RoadGrid::lastColumn;
+    return isInColumns && grid.verticalCounter >= 1 && grid.verticalCounter <= RoadGrid::lastRow;
+}
+
+/// Off the free grid there is one way on, and it leads back without going round in circles.
+testing::AssertionResult ComesBackToTheFreeGrid(RoadGrid grid) {
+    std::set<RoadGrid> passed;
+    while (!IsOnFreeGrid(grid)) {
+        const std::vector<int> offered = ListOf(grid.Offered());
+        if (offered.size() != 1) return testing::AssertionFailure() << "offers " << testing::PrintToString(offered);
+        if (!passed.insert(grid).second) return testing::AssertionFailure() << "circles outside the grid";
+        grid.Lay(offered[0]);
+    }
+    return testing::AssertionSuccess();
+}
+
 bool IsInsideWalls(const Pose& pose, const std::vector<Vec3>& outline) {
     return std::ranges::all_of(outline, [&](Vec3 corner) {
         return arena::Inside().Contains({(pose * corner).x, (pose * corner).z});
@@ -88,6 +105,7 @@ TEST_F(RoadRules, AlwaysOfferAPieceThatJoinsAndStaysInsideTheWalls) {
             const Pose end = EndOf(state);
             ASSERT_TRUE(state.Offered().any());
             ASSERT_TRUE(IsInsideWalls(end, anyEnd));
+            ASSERT_TRUE(ComesBackToTheFreeGrid(state));
             for (const int button : ListOf(state.Offered())) {
                 const int type = button == 0 || state.IsHorizontal() ? button : button + 4;
                 const Object& patch = *patches[type];
