@@ -4,6 +4,7 @@
 #include "game/progression/AchievementPanel.h"
 #include "game/progression/DailyTasks.h"
 #include "play/MenuTest.h"
+#include "playtest/LevelStart.h"
 
 namespace kerbside {
 namespace {
@@ -177,6 +178,18 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         for (const char* text : claimedTexts) EXPECT_THAT(texts, Contains(text));
         EXPECT_FALSE(player.CanTap("CLAIM"));
     });
+}
+
+TEST_F(RewardsTest, AClaimedTaskIsEarnedAgainByPlayingOnTheSameDay) {
+    constexpr const char* today = "2026-01-31T09:00:00";
+    OpenTasksOn(today, {{"PlayEasyMode", 1}}, [](Player& player) { player.Tap("ClaimPlayEasyMode"); });
+    for (const char* afterwards : {"Play a level of easy mode: (0/1)", "Play a level of easy mode: (1/1)"}) {
+        Launch([](Player& player) { StartLevel(player, Modes::easy, 1); });
+        OpenTasksOn(today, {}, [afterwards](Player& player) {
+            EXPECT_TRUE(player.Sees(afterwards)) << afterwards;
+            EXPECT_EQ(player.CanTap("ClaimPlayEasyMode"), std::string_view(afterwards).ends_with("(1/1)"));
+        });
+    }
 }
 
 TEST_F(RewardsTest, AchievementsPayOnceAndOutlastTheDay) {
