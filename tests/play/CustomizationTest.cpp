@@ -77,7 +77,7 @@ TEST_F(Customizing, AnItemOfEachKindIsBoughtForItsPriceAndDrivenNowAndAfterARela
     EXPECT_THAT(EventNames(), IsSupersetOf({"paint_7", "personalize_7", "curtain_7"}));
 }
 
-TEST_F(Customizing, AnItemOfEachKindIsHadForAVideoWatchedToTheEnd) {
+TEST_F(Customizing, AnItemOfEachKindIsHadForAVideoWatchedToTheEndAndKeptAfterARelaunch) {
     LaunchToMenu({}, [](Player& player) {
         TapThrough(player, {"Play", "Customize", "Paint2"});
         player.WatchVideo("ItemVideo", false);
@@ -91,6 +91,7 @@ TEST_F(Customizing, AnItemOfEachKindIsHadForAVideoWatchedToTheEnd) {
         player.Back();
         ExpectEveryKindInALevel(player, videoItem);
     });
+    Launch([](Player& player) { ExpectEveryKindInALevel(player, videoItem); });
     EXPECT_THAT(EventNames(), Contains("customization_item_reward").Times(7));
 }
 

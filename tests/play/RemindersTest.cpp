@@ -1,4 +1,5 @@
 #include "engine/core/Calendar.h"
+#include "game/shell/NotificationManager.h"
 #include "platform/Device.h"
 #include "play/PlayTest.h"
 
@@ -36,6 +37,18 @@ TEST_F(RemindersTest, QuietHoursBeginTwoDaysAfterInstallation) {
     EXPECT_THAT(RemindersOf("2026-01-12T22:31:00"), ElementsAre("01-13T22:31"));
     EXPECT_THAT(RemindersOf("2026-01-14T00:59:00"), IsEmpty());
     EXPECT_THAT(RemindersOf("2026-01-14T01:00:00"), ElementsAre("01-15T01:00", "01-14T05:00", "01-14T09:00"));
+}
+
+TEST_F(RemindersTest, AReminderWithoutATitleOrABodyIsDroppedAlone) {
+    isGreeted = true;
+    const auto silence = [](Player& player) {
+        player.UntilText("Allow notifications?");
+        NotificationManager& manager = *FindByName("NotificationManager")->Get<NotificationManager>();
+        manager.fourhourlyBodiesArray.clear();
+        std::ranges::fill(manager.hourlyTitlesArray, "");
+        player.Tap("Allow");
+    };
+    EXPECT_THAT(RemindersOf("2026-01-10T12:00:00", silence), ElementsAre("01-11T12:00"));
 }
 
 TEST_F(RemindersTest, ThePlayerIsAskedOnceAndMayAnswerAfterTheSplash) {

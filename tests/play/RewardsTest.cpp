@@ -1,8 +1,15 @@
 #include "engine/core/Calendar.h"
+#include "engine/core/EnumName.h"
+#include "engine/ui/Interface.h"
+#include "game/progression/AchievementPanel.h"
+#include "game/progression/DailyTasks.h"
 #include "play/MenuTest.h"
+#include "playtest/LevelStart.h"
 
 namespace kerbside {
 namespace {
+
+using testing::Contains;
 
 class RewardsTest : public MenuTest {
 protected:
@@ -94,6 +101,95 @@ TEST_F(RewardsTest, WhatWasDoneTodayCountsThoughTheTasksAreFirstOpenedLater) {
         EXPECT_TRUE(player.Sees("Play Game For Ten Minutes: (1/10)"));
         EXPECT_FALSE(player.CanTap("ClaimPlayEasyMode"));
     });
+}
+
+TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
+    const char* const progressTexts[]{
+        "Play Game For Thirty Minutes: (12/30)",
+        "Play Game For Fifteen Minutes: (12/15)",
+        "Play Game For Ten Minutes: (10/10)",
+        "Play a Daily Challenge: (1/1)",
+        "Play a Level of Offroad mode: (0/1)",
+        "Play a Level of Traffic mode: (1/1)",
+        "Play a level of Hard mode: (1/1)",
+        "Play a level of easy mode: (0/1)",
+        "Create Two User Creative Levels: (2/2)",
+        "Buy One Customization For Bus: (0/1)",
+        "Play The Game For 1 Hour:  (30/60)",
+        "Complete all Levels of Easy Mode:  (12/40)",
+        "Complete all Levels of Hard Mode:  (36/35)",
+        "Complete all Levels of Offroad Mode:  (3/30)",
+        "Complete all Levels of Traffic Mode:  (0/30)",
+        "Create 20 Levels in User Creative Mode:  (20/+20)",
+        "Buy All Buses:  (4/5)",
+        "Spend 20 thousand coins:  (20000/20000)",
+        "Spend 40 thousand coins:  (25000/40000)",
+        "Buy Ten Items To Customize Your Buses:  (3/10)",
+    };
+    const char* const claimedTexts[]{
+        "Play Game For Thirty Minutes: (30/30)",
+        "Play Game For Fifteen Minutes: (15/15)",
+        "Play Game For Ten Minutes: (10/10)",
+        "Play a Daily Challenge: (1/1)",
+        "Play a Level of Offroad mode: (1/1)",
+        "Play a Level of Traffic mode: (1/1)",
+        "Play a level of Hard mode: (1/1)",
+        "Play a level of easy mode: (1/1)",
+        "Create Two User Creative Levels: (2/2)",
+        "Buy One Customization For Bus: (1/1)",
+        "Play The Game For 1 Hour:  (60/60)",
+        "Complete all Levels of Easy Mode:  (40/40)",
+        "Complete all Levels of Hard Mode:  (35/35)",
+        "Complete all Levels of Offroad Mode:  (30/30)",
+        "Complete all Levels of Traffic Mode:  (30/30)",
+        "Create 20 Levels in User Creative Mode:  (20/20)",
+        "Buy All Buses:  (5/5)",
+        "Spend 20 thousand coins:  (20000/20000)",
+        "Spend 40 thousand coins:  (40000/40000)",
+        "Buy Ten Items To Customize Your Buses:  (10/10)",
+    };
+    /// The texts of both pages.
+    const auto readRows = [](Player& player) {
+        std::vector<std::string> texts = Interface::VisibleTexts();
+        player.Tap("AchievementsTab");
+        std::ranges::copy(Interface::VisibleTexts(), std::back_inserter(texts));
+        return texts;
+    };
+    const Stored progress{{"PlayDailyChallenge", 1}, {"PlayTrafficMode", 1},   {"PlayHardMode", 3},
+                          {"CreateTwoLevels", 5},    {"level0", 12},           {"level1", 36},
+                          {"offroadLevel", 3},       {"UserCreatedLevel", 25}, {"BusesBought", 4},
+                          {"cashSpent", 25000},      {"CustomizationBuy", 3}};
+    LaunchToMenu(progress, [&](Player& player) {
+        Preferences::SetFloat("TimePlayedToday", 12 * 60);
+        Preferences::SetFloat("TimePlayed", 30 * 60);
+        player.Tap("Achievements");
+        player.Wait(0.2s);
+        const std::vector<std::string> texts = readRows(player);
+        for (const char* text : progressTexts) EXPECT_THAT(texts, Contains(text));
+    });
+
+    Stored claimed;
+    for (int task = 0; task < 10; ++task) claimed[std::string(EnumName(DailyTasks::DailyTask(task)))] = -1;
+    for (int goal = 0; goal < 10; ++goal) claimed[std::string(EnumName(AchievementPanel::Achievements(goal)))] = -1;
+    LaunchToMenu(claimed, [&](Player& player) {
+        player.Tap("Achievements");
+        player.Wait(0.2s);
+        const std::vector<std::string> texts = readRows(player);
+        for (const char* text : claimedTexts) EXPECT_THAT(texts, Contains(text));
+        EXPECT_FALSE(player.CanTap("CLAIM"));
+    });
+}
+
+TEST_F(RewardsTest, AClaimedTaskIsEarnedAgainByPlayingOnTheSameDay) {
+    constexpr const char* today = "2026-01-31T09:00:00";
+    OpenTasksOn(today, {{"PlayEasyMode", 1}}, [](Player& player) { player.Tap("ClaimPlayEasyMode"); });
+    for (const char* afterwards : {"Play a level of easy mode: (0/1)", "Play a level of easy mode: (1/1)"}) {
+        Launch([](Player& player) { StartLevel(player, Modes::easy, 1); });
+        OpenTasksOn(today, {}, [afterwards](Player& player) {
+            EXPECT_TRUE(player.Sees(afterwards)) << afterwards;
+            EXPECT_EQ(player.CanTap("ClaimPlayEasyMode"), std::string_view(afterwards).ends_with("(1/1)"));
+        });
+    }
 }
 
 TEST_F(RewardsTest, AchievementsPayOnceAndOutlastTheDay) {

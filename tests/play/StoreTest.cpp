@@ -1,4 +1,5 @@
 #include "play/MenuTest.h"
+#include "playtest/LevelStart.h"
 
 namespace kerbside {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(InTheStore, ThreeVideosOpenEveryModeAndKeepProgress) {
         EXPECT_FALSE(player.Sees("to unlock")) << "the cards beneath the store are up to date";
     });
     EXPECT_THAT(EventNames(), IsSupersetOf({"store_unlockmode", "rewarded_ad_watched"}));
+}
+
+TEST_F(InTheStore, LaterVideosForEveryModeOpenOnlyWhatIsStillShutInTheMenuOrOutOfIt) {
+    const Stored progress{{"unlock_all_modes_Rewarded", 3}, {"level1", 12}};
+    for (const bool isInALevel : {true, false}) {
+        LaunchToMenu(progress, [isInALevel](Player& player) {
+            if (isInALevel) StartLevel(player, Modes::easy, 1);
+            MainMenu::rewardCheck = RewardCode::EveryMode;
+            AdsManager::GetReward();
+            const Stored expected{{"level1", 12}, {"trafficLevel", 0}, {"UserCreativeLevel", 1}, {"RandomLevels", 1}};
+            for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+            EXPECT_EQ(Preferences::GetInt("unlock_all_modes_Rewarded"), 4);
+        });
+    }
+    EXPECT_THAT(EventNames(), Contains("rewarded_ad_watched").Times(2));
 }
 
 TEST_F(InTheStore, ARemoteSwitchHidesTheAdMarkers) {
