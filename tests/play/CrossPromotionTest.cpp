@@ -122,6 +122,8 @@ TEST_F(CrossPromotion, AnInterstitialIsAVideoWhenThereIsOneAndElseAPicture) {
     LaunchWithCreatives([&](Player& player) {
         Handler().ShowInterstitial(0.5f, Answer(), UTM_Handler::InterstitialType::StaticOnly);
         ExpectGameIsFree(0.5f);
+        Handler().ShowInterstitial(0, Answer(), UTM_Handler::InterstitialType{2});
+        ExpectGameIsFree(0.5f);
 
         Handler().AddInterstitialFromInternalGame(Texture::From(Picture(16, 9, green)), "com.ours");
         Handler().ShowInterstitial(0, Answer(), UTM_Handler::InterstitialType::StaticOnly);

@@ -78,6 +78,10 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
     return picture;
 }
 
+void Picture::ReleaseWorkerThread() {
+    SDL_TLSCleanup();
+}
+
 void Picture::SavePng(const std::filesystem::path& path) const {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height, 32,
                                                                 width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),

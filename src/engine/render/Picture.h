@@ -24,6 +24,9 @@ struct Picture {
 
     /// Reads a PNG or JPEG file's bytes; nothing when they are no picture, or an absurdly large one.
     static std::optional<Picture> Decode(std::string_view bytes);
+    /// For a worker thread that has decoded pictures, before it ends: the library keeps a little for each thread that
+    /// it met, and only lets go of it when told.
+    static void ReleaseWorkerThread();
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 };

@@ -32,7 +32,8 @@ bool IsWebAddress(std::string_view address) {
 
 std::optional<std::string> ReferralLink(std::string_view link, std::string_view source) {
     const std::string lower = LowerCased(link);
-    const std::string page = lower.starts_with("com.") ? AppSettings::Text("links.storePage") + lower : std::string(link);
+    const std::string page =
+        lower.starts_with("com.") ? AppSettings::Text("links.storePage") + lower : std::string(link);
     std::string referral = fmt::format("{}{}%3D{}", page.substr(0, page.find(referrerMark)), referrerMark, source);
     std::erase(referral, ' ');
     if (!IsWebAddress(referral)) return std::nullopt;

@@ -30,8 +30,10 @@ const Medium& MediumOf(const CreativeKind& kind) {
     return kind.isVideo ? videos : pictures;
 }
 
+/// On a thread of its own.
 std::optional<Picture> DecodeToFit(const std::string& bytes, int longestSide) {
     std::optional<Picture> picture = Picture::Decode(bytes);
+    Picture::ReleaseWorkerThread();
     if (!picture) return std::nullopt;
     return ShrunkToFit(std::move(*picture), longestSide);
 }

@@ -15,7 +15,8 @@ void Placement::ButtonClickOpenURL(std::string_view url, std::string_view UTMnam
     if (!handler) return;
     if (const auto ads = AdsManager_AdmobMediation::Instance()) ads->IsAppOpenCanShow = false;
     if (Device::Get().system != Device::System::IPhone) {
-        const auto source = fmt::format("{}_{}_{}", handler->GetProjectAbbreviation(), KindName(), EnumName(screenName));
+        const auto source =
+            fmt::format("{}_{}_{}", handler->GetProjectAbbreviation(), KindName(), EnumName(screenName));
         if (const std::optional<std::string> link = ReferralLink(url, source)) {
             if (Device::IsOnline()) Intents::Get().OpenUrl(*link);
             handler->ShowDebugLog("Referral : " + *link);

@@ -22,19 +22,23 @@ std::string ServiceAddress() {
 }
 
 HttpRequest CreativesRequest(const std::string& token) {
-    return {.url = ServiceAddress() + "/api/getAds",
-            .headers = {{"Authorization", token.empty() ? "" : "Bearer " + token}},
-            .form = {{"package", Device::Get().applicationIdentifier},
-                     {"header", "0"},
-                     {"utm_format", "1"},
-                     {"is_video", "1"}}};
+    return {
+        .url = ServiceAddress() + "/api/getAds",
+        .headers = {{"Authorization", token.empty() ? "" : "Bearer " + token}},
+        .form = {
+            {"package", Device::Get().applicationIdentifier}, {"header", "0"}, {"utm_format", "1"}, {"is_video", "1"}}};
 }
 
-/// A server may quote the token back.
-std::string WithoutToken(std::string text, std::string_view token) {
-    for (std::size_t at = 0; !token.empty() && (at = text.find(token, at)) != text.npos; at += token.size()) {
-        text.replace(at, token.size(), token.size(), '*');
+void Mask(std::string& text, std::string_view secret) {
+    for (std::size_t at = 0; !secret.empty() && (at = text.find(secret, at)) != text.npos; at += secret.size()) {
+        text.replace(at, secret.size(), secret.size(), '*');
     }
+}
+
+/// A server may quote the token back, or only its secret part, which follows the bar.
+std::string WithoutToken(std::string text, std::string_view token) {
+    Mask(text, token);
+    if (const std::size_t bar = token.rfind('|'); bar != token.npos) Mask(text, token.substr(bar + 1));
     return text;
 }
 

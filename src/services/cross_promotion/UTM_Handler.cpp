@@ -73,16 +73,24 @@ bool UTM_Handler::IsUTMShowingFullScreenAd() {
 }
 
 bool UTM_Handler::IsVideoLoaded(VideoPlayFor videoFor) {
-    const bool isRewarded = videoFor == VideoPlayFor::RewardedVideo;
-    return !GetList(isRewarded ? UTM_Video_Type::rewardedvideo : UTM_Video_Type::interstitialvideo).empty();
+    switch (videoFor) {
+        case VideoPlayFor::Interstitial: return !GetList(UTM_Video_Type::interstitialvideo).empty();
+        case VideoPlayFor::RewardedVideo: return !GetList(UTM_Video_Type::rewardedvideo).empty();
+    }
+    return false;
 }
 
 bool UTM_Handler::IsInterstitialLoaded(InterstitialType type) {
-    return (type == InterstitialType::VideoThenStatic && IsVideoLoaded(VideoPlayFor::Interstitial)) ||
-           IsInterstitualStaticLoaded();
+    switch (type) {
+        case InterstitialType::StaticOnly: return IsInterstitualStaticLoaded();
+        case InterstitialType::VideoThenStatic:
+            return IsVideoLoaded(VideoPlayFor::Interstitial) || IsInterstitualStaticLoaded();
+    }
+    return false;
 }
 
 void UTM_Handler::ShowInterstitial(float timeScaleAfterAd, AfterAd actionAfterAd, InterstitialType type) {
+    if (type != InterstitialType::StaticOnly && type != InterstitialType::VideoThenStatic) return;
     if (type == InterstitialType::VideoThenStatic && IsVideoLoaded(VideoPlayFor::Interstitial)) {
         ShowInterstitialVideo(timeScaleAfterAd, std::move(actionAfterAd));
     } else if (IsInterstitualStaticLoaded()) {

@@ -52,6 +52,7 @@ public:
     bool IsVideoLoaded(VideoPlayFor videoFor);
     bool IsInterstitialLoaded(InterstitialType type);
 
+    /// A type outside the enumeration shows nothing and answers nothing.
     void ShowInterstitial(float timeScaleAfterAd, AfterAd actionAfterAd, InterstitialType type);
     void ShowInterstitialStatic(float timeScaleAfterAd, AfterAd actionAfterAd);
     void ShowInterstitialVideo(float timeScaleAfterAd, AfterAd actionAfterAd);

@@ -1,6 +1,7 @@
 #include "services/banner_holder/BannerHolder.h"
 
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "support/PlatformTest.h"
 
@@ -59,6 +60,14 @@ TEST_F(BannerFrame, ShowsOnlyWhatIsAskedForAndASecondHolderGoesAway) {
     RunFrames(1);
     EXPECT_TRUE(AreaOf("AdFrame") && !AreaOf("AdCross") && !AreaOf("AdLabel"));
     EXPECT_FALSE(second);
+
+    int closes = 0;
+    holder.OnClickedClose.Connect([&] { ++closes; });
+    Object::Create("Third").Add<BannerHolder>();
+    holder.SetCrossButtonState(State::Visible, Side::TopBottom);
+    RunFrames(1);
+    FindByName("AdCross")->Get<Button>()->clicked.Raise();
+    EXPECT_EQ(closes, 1);
 
     holder.HideBlackBg();
     holder.BannerBG = false;

@@ -54,13 +54,15 @@ TEST_F(CreativeRequest, TriesAnUnreachableServiceSixTimes) {
 TEST_F(CreativeRequest, TheTokenReachesNoOtherServerAndNoLog) {
     PromotionServer other;
     request.debugLog = request.debugAnalytics = true;
-    const std::string reply = fmt::format(R"({{"yours": "{}", "UTM_Data": [{{"type": "interstitial", "file": "{}"}}]}})",
-                                          server.token, other.ServeFile(media::Png(media::red)));
+    const std::string token = server.token, secret = token.substr(token.find('|') + 1);
+    const std::string reply =
+        fmt::format(R"({{"yours": "{}", "part": "{}", "UTM_Data": [{{"type": "interstitial", "file": "{}"}}]}})", token,
+                    secret, other.ServeFile(media::Png(media::red)));
     server.Serve(server.listPath, {.status = 307, .location = other.Serve("/list", {reply})});
     Fetch();
     ASSERT_THAT(other.Requests(), SizeIs(2));
     for (const auto& asked : other.Requests()) EXPECT_FALSE(asked.headers.contains("Authorization")) << asked.path;
-    EXPECT_THAT(LogText(), AllOf(HasSubstr("API Response : \n{\"yours\""), Not(HasSubstr(server.token)),
+    EXPECT_THAT(LogText(), AllOf(HasSubstr("API Response : \n{\"yours\""), Not(HasSubstr(secret)),
                                  HasSubstr("___IMAGES___\n\n Type ( icon )\n- MainMenu\n- Store\n\n")));
 }
 

@@ -51,7 +51,8 @@ protected:
             const Table event = Table::Parse(lines[eventsTaken], "event");
             events.push_back(event["name"].Text());
             const Table parameters = event["params"];
-            for (const std::string& key : parameters.Fields()) events.back() += " " + key + "=" + parameters[key].Text();
+            for (const std::string& key : parameters.Fields())
+                events.back() += " " + key + "=" + parameters[key].Text();
         }
         return events;
     }
