@@ -141,6 +141,36 @@ TEST_F(LevelEnds, PaysForTheLevelAndTheLivesLeftOnceAndAgainWhenDoubled) {
     });
 }
 
+TEST_F(LevelEnds, TheCompletionEventCarriesTheHitsOfTheModeAndTheSpeedPreset) {
+    struct Case {
+        Modes mode;
+        int level;
+        int speedPreset;
+        std::string event, hitCount, speedGear;
+    };
+    const Case cases[]{
+        {Modes::easy, 7, 1, "level_complete_easy_7", "hitCount_3", "Speed_Gear_2X"},
+        {Modes::hard, 2, 2, "level_complete_hard_2", "hitCount_1", "Speed_Gear_3X"},
+    };
+    for (const Case& test : cases) {
+        Launch([&](Player& player) {
+            Preferences::SetInt("PlayerSpeed", test.speedPreset);
+            StartLevel(player, test.mode, test.level);
+            UIManager& ui = *UIManager::instance;
+            // Only the counter of the mode being played is reported.
+            ui.HitCounterForEasyMode = test.mode == Modes::easy ? 3 : 4;
+            ui.HitCounter = test.mode == Modes::easy ? 2 : 1;
+            Complete(player);
+        });
+        const auto events = Records("analytics.jsonl");
+        const auto sent =
+            std::ranges::find_if(events, [&](const Table& event) { return event["name"].Text() == test.event; });
+        ASSERT_NE(sent, events.end()) << test.event;
+        EXPECT_EQ((*sent)["params"]["hitCount"].Text(), test.hitCount);
+        EXPECT_EQ((*sent)["params"]["Speed_Gear"].Text(), test.speedGear);
+    }
+}
+
 TEST_F(LevelEnds, DecliningAnOfferOfDoubledCoinsPaysNothingMoreAndLetsTimeRun) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
