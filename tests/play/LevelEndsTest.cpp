@@ -1,3 +1,4 @@
+#include "engine/core/EnumName.h"
 #include "engine/physics/RigidBody.h"
 #include "game/level/Collide.h"
 #include "game/level/GameManager.h"
@@ -238,6 +239,35 @@ TEST_F(LevelEnds, NextAfterTheLastLevelOpensTheModes) {
         EXPECT_TRUE(MainMenu::isModeSelectionPanel);
         player.UntilScene("MainMenu");
     });
+}
+
+TEST_F(LevelEnds, NoSkipIsOfferedForALevelAlreadyWonOrTheLastOfAMode) {
+    struct Case {
+        Modes mode;
+        int level, progress;
+        bool isFail, offersSkip;
+    };
+    const Case cases[]{
+        {Modes::hard, 3, 2, true, true},      {Modes::hard, 3, 3, true, false},  {Modes::traffic, 30, 29, true, false},
+        {Modes::traffic, 12, 11, true, true}, {Modes::easy, 5, 5, false, false}, {Modes::easy, 5, 4, false, true},
+    };
+    for (const Case& test : cases) {
+        Launch([&](Player& player) {
+            StartLevel(player, test.mode, test.level);
+            Preferences::SetInt(CurrentMode().progressKey, test.progress);
+            const std::string skip = test.isFail ? "FailSkip" : "PauseSkip";
+            if (test.isFail) {
+                GameManager::instance->LevelFail();
+                CloseAdsUntil(player, "NoThanks");
+                player.Tap("NoThanks");
+            } else {
+                player.Tap("Pause");
+            }
+            CloseAdsUntil(player, test.isFail ? "Retry" : "Resume");
+            EXPECT_EQ(player.CanTap(skip), test.offersSkip)
+                << EnumName(test.mode) << " " << test.level << " after " << test.progress;
+        });
+    }
 }
 
 TEST_F(LevelEnds, PauseFreezesTheBusAndRestartPutsItBackAtTheStart) {
