@@ -312,6 +312,23 @@ TEST_F(LevelEnds, ARestartThatHasBegunTakesNoOtherChoice) {
     });
 }
 
+TEST_F(LevelEnds, TheTimePlayedInLevelsStopsGrowingOnlyOnceItHasReachedTenHours) {
+    const std::pair<float, bool> cases[]{{35999, true}, {36000, false}};
+    for (const auto& [counted, grows] : cases) {
+        Launch([&](Player& player) {
+            StartLevel(player, Modes::easy, 1);
+            Preferences::SetFloat("TimePlayedGamePlay", counted);
+            player.Wait(10s);
+            player.Tap("Pause");
+            CloseAdsUntil(player, "Restart");
+            TapForLevel(player, "Restart");
+            const float played = Preferences::GetFloat("TimePlayedGamePlay") - counted;
+            EXPECT_EQ(played > 10, grows) << counted;
+            EXPECT_EQ(played == 0, !grows) << counted;
+        });
+    }
+}
+
 TEST_F(LevelEnds, GoingHomeEndsATrialRideAndCountsTheTimePlayed) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
