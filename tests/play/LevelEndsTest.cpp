@@ -101,6 +101,8 @@ TEST_F(LevelEnds, AReviveRestoresEveryLifeAndTheNextFailFreezesTheLevel) {
 TEST_F(LevelEnds, HitsInEasyModeCostCoinsButNoLivesAndSomeThingsAreFreeToHit) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
+        // A balance may go below zero.
+        Preferences::SetInt("cash", 0);
         const int cash = Cash();
         for (const char* tag : {"ground", "Ignore", "Traffic"}) DriveIntoWall(player, tag);
         EXPECT_EQ(Device::Get().vibrations, 0);
