@@ -34,7 +34,8 @@ bool Wears(const BusProperties& bus, AccessoryType type, int item) {
         case AccessoryType::Flag: return bus.flags->Child(item).IsActive();
         case AccessoryType::Personalize: return bus.personalize->Child(item).IsActive();
         case AccessoryType::Horn: return BusProperties::hornClip == sounds::Horns()[item];
-        case AccessoryType::Curtain: return bus.busCurtain->texture == CurtainTextures()[item - 1];
+        case AccessoryType::Curtain:
+            return bus.busCurtain->texture == (item == 0 ? nullptr : CurtainTextures()[item - 1]);
     }
     return false;
 }
@@ -111,6 +112,23 @@ TEST_F(Customizing, APreviewIsGoneOnLeavingButATappedOwnedItemStays) {
         }
         EXPECT_TRUE(Wears(GarageBus(), AccessoryType::Tyre, 1));
     });
+}
+
+TEST_F(Customizing, AStoredChoiceOutOfRangeIsTheFirstItemInTheGarageAndInALevel) {
+    for (const int stored : {99, -1}) {
+        Stored choices;
+        for (const AccessoryKind& kind : accessoryKinds) choices[kind.ChoiceKey(0)] = stored;
+        LaunchToMenu(choices, [](Player& player) {
+            TapThrough(player, {"Play", "Customize"});
+            for (const AccessoryKind& kind : accessoryKinds) {
+                player.Tap(fmt::format("{}Tab", EnumName(kind.type)));
+                if (player.CanTap("AllFlagsClose")) player.Back();
+                EXPECT_TRUE(Wears(GarageBus(), kind.type, 0)) << kind.ownedPrefix;
+            }
+            player.Back();
+            ExpectEveryKindInALevel(player, 0);
+        });
+    }
 }
 
 TEST_F(Customizing, OneCoinShortBuysNothingUntilAVideoMakesItUp) {

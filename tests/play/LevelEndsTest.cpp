@@ -1,3 +1,4 @@
+#include "engine/core/EnumName.h"
 #include "engine/physics/RigidBody.h"
 #include "game/level/Collide.h"
 #include "game/level/GameManager.h"
@@ -100,6 +101,8 @@ TEST_F(LevelEnds, AReviveRestoresEveryLifeAndTheNextFailFreezesTheLevel) {
 TEST_F(LevelEnds, HitsInEasyModeCostCoinsButNoLivesAndSomeThingsAreFreeToHit) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
+        // A balance may go below zero.
+        Preferences::SetInt("cash", 0);
         const int cash = Cash();
         for (const char* tag : {"ground", "Ignore", "Traffic"}) DriveIntoWall(player, tag);
         EXPECT_EQ(Device::Get().vibrations, 0);
@@ -139,6 +142,36 @@ TEST_F(LevelEnds, PaysForTheLevelAndTheLivesLeftOnceAndAgainWhenDoubled) {
         EXPECT_EQ(Cash(), cash + 380);
         EXPECT_FALSE(player.CanTap("DoubleReward"));
     });
+}
+
+TEST_F(LevelEnds, TheCompletionEventCarriesTheHitsOfTheModeAndTheSpeedPreset) {
+    struct Case {
+        Modes mode;
+        int level;
+        int speedPreset;
+        std::string event, hitCount, speedGear;
+    };
+    const Case cases[]{
+        {Modes::easy, 7, 1, "level_complete_easy_7", "hitCount_3", "Speed_Gear_2X"},
+        {Modes::hard, 2, 2, "level_complete_hard_2", "hitCount_1", "Speed_Gear_3X"},
+    };
+    for (const Case& test : cases) {
+        Launch([&](Player& player) {
+            Preferences::SetInt("PlayerSpeed", test.speedPreset);
+            StartLevel(player, test.mode, test.level);
+            UIManager& ui = *UIManager::instance;
+            // Only the counter of the mode being played is reported.
+            ui.HitCounterForEasyMode = test.mode == Modes::easy ? 3 : 4;
+            ui.HitCounter = test.mode == Modes::easy ? 2 : 1;
+            Complete(player);
+        });
+        const auto events = Records("analytics.jsonl");
+        const auto sent =
+            std::ranges::find_if(events, [&](const Table& event) { return event["name"].Text() == test.event; });
+        ASSERT_NE(sent, events.end()) << test.event;
+        EXPECT_EQ((*sent)["params"]["hitCount"].Text(), test.hitCount);
+        EXPECT_EQ((*sent)["params"]["Speed_Gear"].Text(), test.speedGear);
+    }
 }
 
 TEST_F(LevelEnds, DecliningAnOfferOfDoubledCoinsPaysNothingMoreAndLetsTimeRun) {
@@ -210,6 +243,35 @@ TEST_F(LevelEnds, NextAfterTheLastLevelOpensTheModes) {
     });
 }
 
+TEST_F(LevelEnds, NoSkipIsOfferedForALevelAlreadyWonOrTheLastOfAMode) {
+    struct Case {
+        Modes mode;
+        int level, progress;
+        bool isFail, offersSkip;
+    };
+    const Case cases[]{
+        {Modes::hard, 3, 2, true, true},      {Modes::hard, 3, 3, true, false},  {Modes::traffic, 30, 29, true, false},
+        {Modes::traffic, 12, 11, true, true}, {Modes::easy, 5, 5, false, false}, {Modes::easy, 5, 4, false, true},
+    };
+    for (const Case& test : cases) {
+        Launch([&](Player& player) {
+            StartLevel(player, test.mode, test.level);
+            Preferences::SetInt(CurrentMode().progressKey, test.progress);
+            const std::string skip = test.isFail ? "FailSkip" : "PauseSkip";
+            if (test.isFail) {
+                GameManager::instance->LevelFail();
+                CloseAdsUntil(player, "NoThanks");
+                player.Tap("NoThanks");
+            } else {
+                player.Tap("Pause");
+            }
+            CloseAdsUntil(player, test.isFail ? "Retry" : "Resume");
+            EXPECT_EQ(player.CanTap(skip), test.offersSkip)
+                << EnumName(test.mode) << " " << test.level << " after " << test.progress;
+        });
+    }
+}
+
 TEST_F(LevelEnds, PauseFreezesTheBusAndRestartPutsItBackAtTheStart) {
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
@@ -250,6 +312,23 @@ TEST_F(LevelEnds, ARestartThatHasBegunTakesNoOtherChoice) {
         player.Back();
         EXPECT_TRUE(player.WaitFor([&] { return !attempt; }, 2s));
     });
+}
+
+TEST_F(LevelEnds, TheTimePlayedInLevelsStopsGrowingOnlyOnceItHasReachedTenHours) {
+    const std::pair<float, bool> cases[]{{35999, true}, {36000, false}};
+    for (const auto& [counted, grows] : cases) {
+        Launch([&](Player& player) {
+            StartLevel(player, Modes::easy, 1);
+            Preferences::SetFloat("TimePlayedGamePlay", counted);
+            player.Wait(10s);
+            player.Tap("Pause");
+            CloseAdsUntil(player, "Restart");
+            TapForLevel(player, "Restart");
+            const float played = Preferences::GetFloat("TimePlayedGamePlay") - counted;
+            EXPECT_EQ(played > 10, grows) << counted;
+            EXPECT_EQ(played == 0, !grows) << counted;
+        });
+    }
 }
 
 TEST_F(LevelEnds, GoingHomeEndsATrialRideAndCountsTheTimePlayed) {
