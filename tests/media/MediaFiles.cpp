@@ -85,9 +85,10 @@ Picture WithSquare(Color color, float progress) {
 }
 
 void WritePictures(Track& track, const std::vector<Color>& seconds) {
-    const std::shared_ptr<SwsContext> converter(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height,
-                                                               AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr),
-                                                sws_freeContext);
+    const std::shared_ptr<SwsContext> converter(
+        sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr,
+                       nullptr),
+        sws_freeContext);
     AVFrame& frame = *track.frame;
     const int count = static_cast<int>(seconds.size()) * framesPerSecond;
     for (frame.pts = 0; frame.pts < count; ++frame.pts) {
@@ -146,7 +147,8 @@ bool Shows(const Picture& picture, Color color) {
     constexpr int tolerance = 16;
     const Color32 seen = picture.At(picture.width / 2, picture.height / 2);
     const Color32 wanted = color;
-    return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) < tolerance;
+    return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <
+           tolerance;
 }
 
 bool Shows(const TexturePtr& texture, Color color) {

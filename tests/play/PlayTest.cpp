@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "game/garage/Garage.h"
 #include "game/menu/MainMenu.h"
 #include "platform/notifications/EmbeddedPermission.h"
-#include "game/garage/Garage.h"
 
 namespace kerbside {
 namespace {

@@ -38,7 +38,8 @@ TexturePtr DefaultBanner() {
         painter.Symbol(Icon::Gamepad, {108, 76}, 112, theme::white);
         const TextStyle left = theme::title.Aligned(TextAlign::Left);
         painter.Write("MORE GAMES", {{196, 18}, {640, 92}}, left.Sized(60).Colored(theme::gold));
-        painter.Write("From the makers of Kerbside", {{198, 88}, {690, 132}}, left.Sized(32).Weighted(FontWeight::Bold));
+        painter.Write("From the makers of Kerbside", {{198, 88}, {690, 132}},
+                      left.Sized(32).Weighted(FontWeight::Bold));
         painter.Symbol(Icon::ChevronRight, {672, 80}, 44, theme::white);
     });
 }
@@ -53,7 +54,8 @@ Kind& AddPlacement(Object& object) {
 
 Object& AddFramedPlacement(Object& parent, const Place& place, Screen_Name screen, UTM_Generic_Type type,
                            TexturePtr defaultPicture) {
-    Object& frame = ui::AddBox(parent, "PromotionFrame", place, theme::white, {.radius = frameRadius, .shadow = 8}).Owner();
+    Object& frame =
+        ui::AddBox(parent, "PromotionFrame", place, theme::white, {.radius = frameRadius, .shadow = 8}).Owner();
     Image& picture = ui::AddImage(frame, "Promotion", Place::Fill(frameWidth), std::move(defaultPicture));
     picture.box.radius = frameRadius - frameWidth;
     auto& placement = AddPlacement<CrossPromitionGeneric>(picture.Owner());

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 

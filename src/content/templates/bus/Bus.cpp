@@ -134,7 +134,8 @@ void BuildBus(Object& bus, int index) {
 }
 
 TexturePtr BusPortrait(int index) {
-    return Portrait([index](Object& bus) { BuildBus(bus, index); }, {.width = 512, .height = 320, .yaw = 230, .pitch = 10});
+    return Portrait([index](Object& bus) { BuildBus(bus, index); },
+                    {.width = 512, .height = 320, .yaw = 230, .pitch = 10});
 }
 
 Pose DecalViewpoint(int index) {

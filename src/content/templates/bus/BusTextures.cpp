@@ -26,20 +26,22 @@ TexturePtr Livery(void (*paint)(Painter&)) {
 void Pumpkin(Painter& painter, Vec2 at, float size) {
     painter.Line(at, at + Vec2(0.12f, -1.05f) * size, size * 0.22f, palette::green);
     for (const float lobe : {-0.5f, 0.5f, 0.0f}) {
-        painter.Ellipse(at + Vec2(lobe * size, 0), Vec2(0.62f, 0.85f) * size, palette::orange.Shaded(1.1f - lobe * lobe));
+        painter.Ellipse(at + Vec2(lobe * size, 0), Vec2(0.62f, 0.85f) * size,
+                        palette::orange.Shaded(1.1f - lobe * lobe));
     }
     const auto carve = [&](std::vector<Vec2> points) {
         for (Vec2& point : points) point = at + point * size;
         painter.Polygon(points, Color::Hex(0x2b1238));
     };
-    for (const float side : {-1.0f, 1.0f}) carve({{side * 0.15f, -0.05f}, {side * 0.4f, -0.45f}, {side * 0.65f, -0.05f}});
+    for (const float side : {-1.0f, 1.0f})
+        carve({{side * 0.15f, -0.05f}, {side * 0.4f, -0.45f}, {side * 0.65f, -0.05f}});
     carve({{-0.7f, 0.18f}, {-0.3f, 0.35f}, {0, 0.2f}, {0.3f, 0.35f}, {0.7f, 0.18f}, {0.35f, 0.62f}, {-0.35f, 0.62f}});
 }
 
 void Bat(Painter& painter, Vec2 at, float size) {
     for (const float side : {-1.0f, 1.0f}) {
-        std::vector<Vec2> wing{{0, -0.15f},    {0.12f, -0.4f}, {0.2f, -0.1f}, {0.6f, -0.45f}, {1.1f, 0.05f},
-                               {0.75f, 0},     {0.55f, 0.25f}, {0.3f, 0.12f}, {0, 0.45f}};
+        std::vector<Vec2> wing{{0, -0.15f}, {0.12f, -0.4f}, {0.2f, -0.1f}, {0.6f, -0.45f}, {1.1f, 0.05f},
+                               {0.75f, 0},  {0.55f, 0.25f}, {0.3f, 0.12f}, {0, 0.45f}};
         for (Vec2& point : wing) point = at + point * Vec2(side, 1) * size;
         painter.Polygon(wing, Color::Hex(0x150a20), 0.5f);
     }

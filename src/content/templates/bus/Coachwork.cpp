@@ -43,8 +43,8 @@ void Wing(MeshBuilder& mesh, float axle, float inner, Surface surface) {
         const auto at = [&](float x, float radius) {
             return Vec3(x, Hull::wheelRadius + radius * std::sin(angle), axle - radius * std::cos(angle));
         };
-        rings.push_back({at(inner, 0.8f), at(outer - 0.2f, 0.78f), at(outer - 0.04f, 0.71f), at(outer, 0.59f),
-                         at(inner, 0.59f)});
+        rings.push_back(
+            {at(inner, 0.8f), at(outer - 0.2f, 0.78f), at(outer - 0.04f, 0.71f), at(outer, 0.59f), at(inner, 0.59f)});
     }
     mesh.Loft(rings, surface, true);
 }
@@ -175,7 +175,8 @@ void Coachwork::RoofHatch(float z) {
 
 void Coachwork::RoofPod(Span length, float height, Surface surface) {
     const float top = design.shape.height.to + height;
-    body.RoundedBox({0, top - height, length.Middle()}, {1.65f, 2 * height, length.Length()}, height * 0.7f, surface, 2);
+    body.RoundedBox({0, top - height, length.Middle()}, {1.65f, 2 * height, length.Length()}, height * 0.7f, surface,
+                    2);
     for (const float share : {0.3f, 0.7f}) {
         const Vec3 fan{0, top + layer, Lerp(length.from, length.to, share)};
         body.Disc(fan, 0.32f, axis::up, finish::rubber).Disc(fan + axis::up * layer, 0.1f, axis::up, finish::steel, 6);

@@ -43,7 +43,8 @@ void Weave(Painter& painter, const Cloth& cloth, float offset, bool isOdd) {
             return;
         case Pattern::Zigzag:
             for (float x = 0; x < size; x += cell) {
-                painter.Polyline({{x, offset + 8}, {x + cell / 2, offset + 24}, {x + cell, offset + 8}}, 8, cloth.figure);
+                painter.Polyline({{x, offset + 8}, {x + cell / 2, offset + 24}, {x + cell, offset + 8}}, 8,
+                                 cloth.figure);
             }
     }
 }

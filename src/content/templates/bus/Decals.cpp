@@ -68,14 +68,15 @@ void Chequers(Painter& painter) {
             const float size = std::min(28.0f, 9 + 2.4f * column);
             const Vec2 middle{50 + 28.0f * column - 6.0f * row + 9, 22 + 28.0f * row};
             const Vec2 across{size / 2, 0}, down{-size * 3 / 28, size / 2};
-            painter.Polygon({middle - across - down, middle + across - down, middle + across + down, middle - across + down},
-                            (column + row) % 2 == 0 ? ink : palette::white);
+            painter.Polygon(
+                {middle - across - down, middle + across - down, middle + across + down, middle - across + down},
+                (column + row) % 2 == 0 ? ink : palette::white);
         }
     }
 }
 
 void Lightning(Painter& painter) {
-    const std::vector<Vec2> bolt{{14, 96},  {190, 22}, {180, 52}, {345, 14}, {335, 44},
+    const std::vector<Vec2> bolt{{14, 96},  {190, 22},  {180, 52}, {345, 14},  {335, 44},
                                  {498, 26}, {290, 112}, {302, 78}, {140, 114}, {152, 80}};
     painter.Polygon(bolt, ink, 7);
     painter.Polygon(bolt, Brush::Linear({0, 20}, Color::Hex(0xfff68a), {0, 110}, palette::yellow), 1);
@@ -125,8 +126,8 @@ void Skyline(Painter& painter) {
 }
 
 void BlastOff(Painter& painter) {
-    painter.Box({{6, 8}, {width - 6, height - 8}}, Brush::Linear({0, 0}, Color::Hex(0x1b1f4d), {width, 0}, palette::purple),
-                56);
+    painter.Box({{6, 8}, {width - 6, height - 8}},
+                Brush::Linear({0, 0}, Color::Hex(0x1b1f4d), {width, 0}, palette::purple), 56);
     Random random(3);
     for (int star = 0; star < 40; ++star) {
         painter.Circle({random.Float(40, 470), random.Float(20, 108)}, random.Float(1, 3), palette::white);
@@ -140,11 +141,15 @@ void BlastOff(Painter& painter) {
 
 constexpr std::array<void (*)(Painter&), 12> decals{
     Flames,
-    [](Painter& painter) { Trail(painter, Icon::Star, {palette::white, palette::yellow}, ink); },
+    [](Painter& painter) {
+        Trail(painter, Icon::Star, {palette::white, palette::yellow}, ink);
+    },
     Waves,
     Chequers,
     Lightning,
-    [](Painter& painter) { Trail(painter, Icon::Heart, {palette::red, palette::pink}, palette::white); },
+    [](Painter& painter) {
+        Trail(painter, Icon::Heart, {palette::red, palette::pink}, palette::white);
+    },
     Daisies,
     Rainbow,
     [](Painter& painter) { Trail(painter, Icon::Paw, {palette::bark}, palette::cream); },
@@ -157,7 +162,8 @@ constexpr std::array<void (*)(Painter&), 12> decals{
 
 const MaterialPtr& DecalMaterial(int index) {
     static std::array<MaterialPtr, decals.size()> made;
-    if (!made.at(index)) made[index] = materials::Copy(materials::Glass(), Painter::Paint(width, height, decals[index]));
+    if (!made.at(index))
+        made[index] = materials::Copy(materials::Glass(), Painter::Paint(width, height, decals[index]));
     return made[index];
 }
 

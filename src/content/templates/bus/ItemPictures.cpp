@@ -49,7 +49,8 @@ TexturePtr DecalPicture(int index) {
     panel.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.38f}, 0.18f, palette::slate.Shaded(1.5f), 3);
     strip.Panel({0, 0.5f, 0}, {2, 1}, facing, Color::white, {{0, 0}, {0.5f, 1}});
     strip.Panel({0, -0.5f, 0}, {2, 1}, facing, Color::white, {{0.5f, 0}, {1, 1}});
-    return Portrait({{panel.Build(), materials::Unlit()}, {strip.Build(), Flat(DecalMaterial(index)->texture)}}, headOn);
+    return Portrait({{panel.Build(), materials::Unlit()}, {strip.Build(), Flat(DecalMaterial(index)->texture)}},
+                    headOn);
 }
 
 TexturePtr CurtainPicture(int index) {
@@ -76,7 +77,8 @@ TexturePtr Draw(AccessoryType type, int index) {
         case AccessoryType::Paint: return PaintPicture(index);
         case AccessoryType::Steering: return SteeringPictures().at(index);
         case AccessoryType::Tyre:
-            return Portrait({{WheelMesh(index), materials::Lit()}}, {.width = size, .height = size, .yaw = 248, .pitch = 6});
+            return Portrait({{WheelMesh(index), materials::Lit()}},
+                            {.width = size, .height = size, .yaw = 248, .pitch = 6});
         case AccessoryType::Flag:
             return Portrait({{FlagMesh(), Flat(FlagMaterial(index)->texture)}},
                             {.width = size, .height = size, .yaw = 95, .pitch = 5});

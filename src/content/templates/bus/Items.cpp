@@ -55,10 +55,9 @@ void AddItems(const BusAssembly& assembly) {
     properties.tyres = AddWheels(assembly);
     properties.flags = AddChoices(chassis.AddChild("Flags"), AccessoryType::Flag,
                                   [&](Object& pair, int index) { AddFlags(assembly, pair, index); });
-    properties.personalize =
-        AddChoices(chassis.AddChild("Decals"), AccessoryType::Personalize, [&](Object& decal, int index) {
-            decal.Add<MeshRenderer>(assembly.model.decals, DecalMaterial(index));
-        });
+    properties.personalize = AddChoices(
+        chassis.AddChild("Decals"), AccessoryType::Personalize,
+        [&](Object& decal, int index) { decal.Add<MeshRenderer>(assembly.model.decals, DecalMaterial(index)); });
 
     properties.busCurtain = materials::Copy(materials::Ghost());
     if (properties.myIndex != BusProperties::busWithoutCurtains) {

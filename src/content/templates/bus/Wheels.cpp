@@ -84,8 +84,9 @@ MeshPtr ModelWheel(const WheelDesign& design) {
     }
     mesh.Cone({face - 0.02f, 0, 0}, {face + 0.03f, 0, 0}, hub, hub * 0.6f, metal(design.rim), 6);
     for (int knob = 0; design.isKnobbly && knob < 10; ++knob) {
-        mesh.At({Vec3(0), Euler(36.0f * knob, 0, 0)},
-                [&] { mesh.Block({0.015f, radius - 0.1f, 0}, {tyreWidth, 0.125f, 0.15f}, finish::plastic); });
+        mesh.At({Vec3(0), Euler(36.0f * knob, 0, 0)}, [&] {
+            mesh.Block({0.015f, radius - 0.1f, 0}, {tyreWidth, 0.125f, 0.15f}, finish::plastic);
+        });
     }
     return mesh.Build();
 }

@@ -56,7 +56,8 @@ void AddShelter(Object& stop, const StopLayout& layout) {
     MeshBuilder frame, glass, sign;
     frame.RoundedBox({-depth / 2, height, 0}, {depth + 0.35f, 0.18f, length + 0.4f}, 0.08f, color);
     frame.Panel({-depth / 2, height - 0.1f, 0}, {0.3f, length - 0.6f}, -axis::up, Surface(palette::white).Glowing());
-    for (const float z : {-length / 2, 0.0f, length / 2}) frame.Block({0, 0, z}, {0.09f, height, 0.09f}, palette::slate);
+    for (const float z : {-length / 2, 0.0f, length / 2})
+        frame.Block({0, 0, z}, {0.09f, height, 0.09f}, palette::slate);
     frame.Box({-0.3f, 0.46f, 0}, {0.4f, 0.06f, 2.6f}, palette::wood);
     for (const float z : {-1.1f, 1.1f}) frame.Block({-0.3f, 0, z}, {0.32f, 0.44f, 0.06f}, palette::slate);
     // A lit poster closes the end that the bus passes first.
@@ -64,7 +65,8 @@ void AddShelter(Object& stop, const StopLayout& layout) {
     frame.Box({-0.5f, 1.3f, -length / 2}, {0.8f, 1.6f, 0.12f}, Surface(palette::cream).Glowing(0.7f));
     frame.Cylinder({-0.5f, 1.55f, -length / 2 - 0.07f}, {-0.5f, 1.55f, -length / 2 + 0.07f}, 0.28f, color, 10);
     for (const float side : {-1.0f, 1.0f}) {
-        glass.Panel({0, 1.3f, 0}, {length, 1.9f}, axis::right * side, Surface(palette::glass.WithAlpha(0.35f)).Glossy());
+        glass.Panel({0, 1.3f, 0}, {length, 1.9f}, axis::right * side,
+                    Surface(palette::glass.WithAlpha(0.35f)).Glossy());
     }
 
     const Vec3 post{layout.kerbDistance + 0.45f - back, 0, -4.8f};
@@ -97,7 +99,8 @@ Object& AddMarker(Object& stop, const StopKind& kind) {
 
     const Vec3 low{0, 5.3f, triggerLine}, high = low + axis::up * 0.4f;
     Object& roundel = marker.AddChild("Roundel", low);
-    Show(roundel, "Face", mesh.Panel(Vec3(0), Vec2(1.8f), -axis::forward, Color::white), Roundel(kind.icon, kind.color));
+    Show(roundel, "Face", mesh.Panel(Vec3(0), Vec2(1.8f), -axis::forward, Color::white),
+         Roundel(kind.icon, kind.color));
     marker.Add<Animator>().AddLoop("bob", 1.6s).Move(roundel, {{0, low}, {0.8f, high}, {1.6f, low}});
     return marker;
 }
@@ -109,7 +112,8 @@ Object& AddStop(Object& parent, const Pose& bay, const StopLayout& layout, const
     Object& stop = parent.AddChild(kind.name, bay.position, bay.rotation);
     stop.tag = kind.tag;
     Build([&] {
-        stop.Add<BoxCollider>(Vec3(StopLayout::bayWidth - 1, 3, triggerDepth), Vec3(0, 1.5f, triggerLine + triggerDepth / 2))
+        stop.Add<BoxCollider>(Vec3(StopLayout::bayWidth - 1, 3, triggerDepth),
+                              Vec3(0, 1.5f, triggerLine + triggerDepth / 2))
             .AsTrigger();
         AddShelter(stop, layout);
         finish(stop, AddMarker(stop, kind));

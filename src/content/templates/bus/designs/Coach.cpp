@@ -31,7 +31,8 @@ void Tail(Coachwork& work) {
 }
 
 void Sides(Coachwork& work) {
-    for (const float z : {-1.95f, -0.65f, 0.65f, 1.95f}) work.Pair({Span::Around(z, 0.025f), {0.5f, 1.5f}}, finish::seam);
+    for (const float z : {-1.95f, -0.65f, 0.65f, 1.95f})
+        work.Pair({Span::Around(z, 0.025f), {0.5f, 1.5f}}, finish::seam);
     for (const float z : {-1.3f, 0.0f, 1.3f}) work.Pair({Span::Around(z, 0.24f), {0.58f, 0.63f}}, finish::chrome);
     work.Pair({{-1.95f, 1.95f}, {1.5f, 1.525f}}, finish::seam);
     work.SideShape({{-5.1f, 1.7f}, {-4.55f, 1.7f}, {-3.65f, 0.5f}, {-4.2f, 0.5f}}, finish::roof);

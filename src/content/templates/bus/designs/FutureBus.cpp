@@ -37,7 +37,8 @@ void Top(Coachwork& work) {
     // A wing on two swept fins.
     work.body.Mirrored([&] {
         work.body.At({{0.7f, 0, 0}, Euler(0, -90, 0)}, [&] {
-            work.body.Prism({{-2.8f, 3.1f}, {-4.3f, 2.9f}, {-5.0f, 3.5f}, {-4.5f, 3.5f}}, -0.04f, 0.04f, finish::stripe);
+            work.body.Prism({{-2.8f, 3.1f}, {-4.3f, 2.9f}, {-5.0f, 3.5f}, {-4.5f, 3.5f}}, -0.04f, 0.04f,
+                            finish::stripe);
         });
     });
     work.body.RoundedBox({0, 3.52f, -4.78f}, {2.2f, 0.07f, 0.6f}, 0.03f, finish::roof);
