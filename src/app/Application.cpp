@@ -17,6 +17,9 @@ Application::Application(std::unique_ptr<Clock> clock, const ApplicationOptions&
     : engine(std::move(clock), options.seed), platform(engine, options.platform), hasWindow(options.hasWindow) {
     Screen::Resize(options.size);
     RegisterContent();
+    if (const auto first = ScenesThatOpenFirst(); std::ranges::find(first, options.firstScene) == first.end()) {
+        Fail("--scene: \"{}\" is not one of {}", options.firstScene, fmt::join(first, ", "));
+    }
     Scenes::Load(options.firstScene);
     if (!hasWindow) return;
 

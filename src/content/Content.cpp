@@ -20,6 +20,9 @@
 namespace kerbside {
 namespace {
 
+/// Where the developer panels begin in the build order.
+std::size_t firstDeveloperScene = 0;
+
 // The game relies on this order: the menu is at index 2, and the play scenes follow it.
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
@@ -31,6 +34,7 @@ void RegisterScenes() {
     Scenes::Register("DailyChallenges", BuildDailyScene);
     RegisterEditorScenes();
     Scenes::Register("Tutorial", BuildTutorialScene);
+    firstDeveloperScene = Scenes::Names().size();
     RegisterDeveloperScenes();
 }
 
@@ -55,6 +59,12 @@ void RegisterAssets() {
 void RegisterContent() {
     RegisterScenes();
     RegisterAssets();
+}
+
+std::vector<std::string> ScenesThatOpenFirst() {
+    std::vector<std::string> names = Scenes::Names();
+    names.erase(names.begin() + 1, names.begin() + static_cast<std::ptrdiff_t>(firstDeveloperScene));
+    return names;
 }
 
 }  // namespace kerbside

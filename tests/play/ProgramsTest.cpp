@@ -124,6 +124,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         ExpectRefusal(OnFolder(program + " --fly"), "--fly");
         ExpectRefusal(OnFolder(program + " --size 1x1"), "--size");
         ExpectRefusal(OnFolder(program + " --scene Nowhere"), "Nowhere");
+        ExpectRefusal(OnFolder(program + " --scene DayLevelsEasy"), "Splash, AdsPanel");
         ExpectRefusal(OnFolder(program) + "/file/below", "Cannot write to the data folder");
     }
 }
