@@ -42,6 +42,8 @@ void Play() {
     }
     Preferences::AddInt("cash", 25);
     Preferences::SetString("name", "Zo\xc3\xab");
+    Preferences::SetString("digits", "007");
+    Preferences::SetFloat("whole", 2);
     Preferences::Remove("level");
 }
 
