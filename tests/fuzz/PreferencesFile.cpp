@@ -17,13 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 using fuzzing::Expect;
 
+/// This process's own, removed as it exits.
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        const fs::path made = fs::temp_directory_path() / fmt::format("kerbside-fuzz-{}", getpid());
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
+    struct Made {
+        fs::path path = fs::temp_directory_path() / fmt::format("kerbside-fuzz-{}", getpid());
+
+        Made() { fs::create_directories(path); }
+        ~Made() { fs::remove_all(path); }
+    };
+    static const Made folder;
+    return folder.path;
 }
 
 std::string Contents(const fs::path& path) {
