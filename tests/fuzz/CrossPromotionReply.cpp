@@ -1,6 +1,9 @@
 // The cross-promotion service's reply, and what is made of each creative in it: its kind, whether the game has room
 // for it, its referral link and its video's file name.
 
+#include <algorithm>
+#include <optional>
+
 #include "Fuzzing.h"
 #include "platform/AppSettings.h"
 #include "platform/JsonReader.h"

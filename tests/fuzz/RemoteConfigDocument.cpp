@@ -1,6 +1,7 @@
 // The remote-configuration document as it is fetched, and the typed reads of each of its values.
 
-#include <limits>
+#include <algorithm>
+#include <string>
 
 #include "Fuzzing.h"
 #include "platform/remote_config/RemoteDocument.h"
