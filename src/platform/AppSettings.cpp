@@ -1,6 +1,7 @@
 #include "platform/AppSettings.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "platform/JsonReader.h"
@@ -24,6 +25,18 @@ json Parse(std::string_view text, const std::string& source) {
     }
 }
 
+/// Settings are read as an `int` or a `float`, so a number that neither holds is refused, wherever it lies.
+void RefuseOutsizedNumbers(const json& value, const std::string& place) {
+    if (value.is_structured()) {
+        for (const auto& [name, item] : value.items()) RefuseOutsizedNumbers(item, place + "." + name);
+        return;
+    }
+    const bool fits = value.is_number_unsigned()  ? std::in_range<int>(value.get<std::uint64_t>())
+                      : value.is_number_integer() ? std::in_range<int>(value.get<std::int64_t>())
+                                                  : !value.is_number() || std::isfinite(value.get<float>());
+    if (!fits) Fail("{}: a number is out of range", place);
+}
+
 /// `place` is what an error puts before a setting's name.
 void Merge(json& group, const json& overrides, const std::string& place) {
     for (const auto& [name, value] : overrides.items()) {
@@ -34,6 +47,7 @@ void Merge(json& group, const json& overrides, const std::string& place) {
         if (current.is_object()) {
             Merge(current, value, place + name + ".");
         } else {
+            RefuseOutsizedNumbers(value, place + name);
             current = value;
         }
     }

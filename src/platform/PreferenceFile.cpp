@@ -72,6 +72,18 @@ void CheckIntegrity(sqlite3* database) {
     if (!check.Step() || check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "its pages do not fit together");
 }
 
+/// A table of another shape, or anything else by its name, is damage too. This is found before the file is changed.
+void CheckShape(sqlite3* database) {
+    Statement columns(database, "SELECT name, type, pk, \"notnull\" FROM pragma_table_info('preferences')");
+    std::string shape;
+    while (columns.Step()) {
+        shape += fmt::format("{} {} {} {};", columns.Text(0), columns.Text(1), columns.Text(2), columns.Text(3));
+    }
+    Statement named(database, "SELECT count(*) FROM sqlite_master WHERE name = 'preferences' COLLATE NOCASE");
+    const bool isNew = shape.empty() && named.Step() && named.Text(0) == "0";
+    if (!isNew && shape != "key TEXT 1 1;value  0 0;") throw DatabaseError(SQLITE_ERROR, "its table has another shape");
+}
+
 }  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* database) const {
@@ -117,6 +129,7 @@ Preferences::Values PreferenceFile::Open(Sharing sharing) {
     sqlite3_busy_timeout(opened, openingPatienceMs);
     if (sharing == Sharing::Exclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
     CheckIntegrity(opened);
+    CheckShape(opened);
     // A write-ahead journal makes a commit safe against a kill without making the frame wait for the disk.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");

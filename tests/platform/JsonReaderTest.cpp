@@ -17,10 +17,12 @@ struct Stop {
 
 struct Route {
     int number = 9;
+    float length = 1;
     std::vector<Stop> stops;
 
     void ReadFrom(const JsonReader& json) {
         json.Read("number", number);
+        json.Read("length", length);
         json.Read("stops", stops);
     }
 };
@@ -42,6 +44,7 @@ TEST(JsonReaderTest, RefusesABadDocument) {
         R"({"number": 1)",
         R"({"number": "1"})",
         R"({"number": 99999999999})",
+        R"({"length": 1e39})",
         R"({"stops": [3]})",
         R"({"stops": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
         R"({"other": ")" + std::string(2 << 20, 'x') + "\"}",

@@ -44,6 +44,9 @@ TEST_F(PlatformTest, BadSettingsAreRefusedWithoutQuotingASecret) {
         {"{\n\"attribution\": {\"developerKey\": \"SECRET", "malformed JSON on line 2"},
         {R"({"attribution": {"testMode": "SECRET"}})", "attribution.testMode: expected a value of type boolean"},
         {R"(["SECRET"])", "expected an object"},
+        {R"({"ads": {"latency": 1e39}})", "ads.latency: a number is out of range"},
+        {R"({"ads": {"retries": 99999999999}})", "ads.retries: a number is out of range"},
+        {R"({"extra": {"list": [1, 4294967296]}})", "extra.list.1: a number is out of range"},
     };
     for (const auto& [content, problem] : cases) {
         folder.Write("settings.json", content);

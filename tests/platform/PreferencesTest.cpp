@@ -154,10 +154,17 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheGameStartsAnew) {
     for (int key = 0; key < 2000; ++key) Preferences::SetInt(std::to_string(key), key);
     Quit();
     const std::string sound = ReadFile(folder / "preferences.db");
+    // The same file with a table of another shape, which reads as sound page by page.
+    const auto reshaped = [&](std::string_view columns, std::string_view otherColumns) {
+        return std::string(sound).replace(sound.find(columns), columns.size(), otherColumns);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"preferences.db.damaged", "This is not a database, though it is long enough to look like one."},
         {"preferences.db.damaged-2", sound.substr(0, sound.size() / 2)},
         {"preferences.db.damaged-3", std::string(sound).replace(3 * 4096, 4096, 4096, 'x')},
+        {"preferences.db.damaged-4", reshaped("NOT NULL, value)", "NOT NULL, worth)")},
+        // It would store "007" as the number 7.
+        {"preferences.db.damaged-5", reshaped("KEY NOT NULL, value)", "KEY, value INTEGER) ")},
     };
 
     for (const auto& [keptAs, content] : cases) {

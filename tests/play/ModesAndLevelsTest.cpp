@@ -32,6 +32,17 @@ TEST_F(ModesAndLevels, ProgressOpensModesByTheRemoteThresholds) {
     }
 }
 
+TEST_F(ModesAndLevels, AnUnreadableThresholdDocumentIsLoggedAndTheUsualThresholdsHold) {
+    SetRemoteValues(R"("ModesUnlockDetails": "{\"AllModes\": 3")");
+    LaunchToMenu({{"offroadLevel", 9}}, [](Player& player) {
+        TapThrough(player, {"Play", "Select"});
+        EXPECT_TRUE(std::ranges::all_of(lockable, [](Modes mode) { return InfoOf(mode).IsOpen(); }));
+        EXPECT_EQ(ModeSelection::instance->ModesUnlockDetail.AllModes, 9);
+        EXPECT_EQ(Log::Errors().size(), 1u);
+        Log::Clear();
+    });
+}
+
 TEST_F(ModesAndLevels, CardsShowProgressOrWhatIsNeededAndALockedOneOffersAVideo) {
     SetRemoteValues(R"("ModesUnlockDetails": "{\"AllModes\": -1, \"HardMode\": 7}")");
     LaunchToMenu({{"level0", 1}, {"offroadLevel", 2}}, [](Player& player) {

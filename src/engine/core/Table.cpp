@@ -81,7 +81,9 @@ int Table::Int(int min, int max) const {
 
 float Table::Float() const {
     if (!value->is_number()) Reject("expected a number");
-    return value->get<float>();
+    const auto number = value->get<float>();
+    if (!std::isfinite(number)) Reject("the number is too large");
+    return number;
 }
 
 float Table::Float(float min, float max) const {

@@ -78,7 +78,8 @@ void ModeSelection::OnCreate() {
 }
 
 void ModeSelection::OnEnable() {
-    ModesUnlockDetail = FromJson<Thresholds>(RemoteText(RemoteKey::ModesUnlockDetails));
+    // An unreadable document is logged and leaves the thresholds as they were, so the cards still show.
+    Guarded([this] { ModesUnlockDetail = FromJson<Thresholds>(RemoteText(RemoteKey::ModesUnlockDetails)); });
     ads::EnterScreen(ScreenName::ModeSelection);
     OpenEarnedModes();
     ModeUnlock_PopUp = RemoteBool(RemoteKey::ModeUnlock_PopUp);

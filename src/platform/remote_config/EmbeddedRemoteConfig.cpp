@@ -1,12 +1,10 @@
 #include "platform/remote_config/EmbeddedRemoteConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 #include "platform/AppSettings.h"
 #include "platform/Device.h"
-#include "platform/JsonReader.h"
 #include "platform/http/Http.h"
+#include "platform/remote_config/RemoteDocument.h"
 
 namespace kerbside {
 namespace {
@@ -16,17 +14,6 @@ constexpr std::size_t maxDocumentBytes = 1 << 20;
 
 void CompleteNextFrame(RemoteConfigClient::Completion done, std::string error = {}) {
     Engine::Get().Post([done = std::move(done), error = std::move(error)] { done(error); });
-}
-
-RemoteConfigClient::Values ParseValues(std::string_view text) {
-    if (!JsonReader::IsWithinLimits(text)) Fail("The document is too deeply nested");
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) Fail("The document is not a JSON object");
-    RemoteConfigClient::Values values;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return values;
 }
 
 }  // namespace
@@ -75,7 +62,7 @@ std::string EmbeddedRemoteConfig::DocumentUrl() const {
 
 std::string EmbeddedRemoteConfig::Receive(std::string_view document) {
     try {
-        fetched = ParseValues(document);
+        fetched = ReadRemoteDocument(document);
         fetchedAt = Seconds(Time::RealNow());
         return {};
     } catch (const std::runtime_error& error) {

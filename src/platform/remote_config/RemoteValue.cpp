@@ -1,7 +1,5 @@
 #include "platform/remote_config/RemoteValue.h"
 
-#include <strings.h>
-
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -13,6 +11,13 @@ std::string Trimmed(const std::string& text) {
     constexpr const char* blanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(blanks);
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+/// Equal in any letter case. Unlike the C string functions, it sees the whole text, even past a zero byte.
+bool IsWord(std::string_view text, std::string_view word) {
+    return std::ranges::equal(text, word, [](unsigned char letter, unsigned char other) {
+        return std::tolower(letter) == std::tolower(other);
+    });
 }
 
 template <class Number>
@@ -38,8 +43,8 @@ double RemoteValue::AsDouble() const {
 
 bool RemoteValue::AsBoolean() const {
     const std::string word = Trimmed(text);
-    if (word == "1" || strcasecmp(word.c_str(), "true") == 0) return true;
-    if (word == "0" || strcasecmp(word.c_str(), "false") == 0 || source == Source::Static) return false;
+    if (word == "1" || IsWord(word, "true")) return true;
+    if (word == "0" || IsWord(word, "false") || source == Source::Static) return false;
     Fail("\"{}\" is neither True nor False", text);
 }
 

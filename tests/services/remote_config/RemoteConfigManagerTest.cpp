@@ -168,5 +168,17 @@ TEST_F(RemoteConfigTest, AMismatchedTagOrAnUnconvertibleValueReadsAsEmpty) {
                             HasSubstr("Exception : (Bus_Repair), Error :"), HasSubstr("Exception : (Count), Error :")));
 }
 
+TEST(RemoteValueTest, OnlyTheWordsOfASwitchReadAsOne) {
+    const std::pair<std::string, bool> switches[] = {{" True\n", true}, {"1", true}, {"fALSE", false}, {"0", false}};
+    for (const auto& [text, isOn] : switches) {
+        EXPECT_EQ((RemoteValue{text, RemoteValue::Source::Remote}.AsBoolean()), isOn) << text;
+    }
+
+    const std::string others[] = {std::string("True\0 or not", 11), "Truest", "yes", ""};
+    for (const std::string& text : others) {
+        EXPECT_THROW((RemoteValue{text, RemoteValue::Source::Remote}.AsBoolean()), std::runtime_error) << text;
+    }
+}
+
 }  // namespace
 }  // namespace kerbside
