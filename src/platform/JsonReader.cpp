@@ -15,9 +15,9 @@ JsonReader::JsonReader(Table object) : object(std::move(object)) {
     this->object.Fields();
 }
 
-JsonReader JsonReader::Parse(std::string_view text) {
-    if (!IsWithinLimits(text)) Fail("document: too long or too deeply nested");
-    return JsonReader(Table::Parse(text, "document"));
+JsonReader JsonReader::Parse(std::string_view text, std::string name) {
+    if (!IsWithinLimits(text)) Fail("{}: too long or too deeply nested", name);
+    return JsonReader(Table::Parse(text, std::move(name)));
 }
 
 bool JsonReader::IsWithinLimits(std::string_view text) {

@@ -16,8 +16,9 @@ namespace kerbside {
 /// A field is a bool, int, float, string, another record, or a vector of these.
 class JsonReader {
 public:
-    /// Throws when the text is malformed, is not an object, or is unreasonably long or deeply nested.
-    static JsonReader Parse(std::string_view text);
+    /// Throws when the text is malformed, is not an object, or is unreasonably long or deeply nested. The error begins
+    /// with the document's name.
+    static JsonReader Parse(std::string_view text, std::string name = "document");
     /// False for a text that is too long or too deeply nested to be worth parsing.
     static bool IsWithinLimits(std::string_view text);
 
@@ -53,9 +54,9 @@ private:
 
 /// Throws as `JsonReader` does.
 template <class Record>
-Record FromJson(std::string_view text) {
+Record FromJson(std::string_view text, std::string name = "document") {
     Record record{};
-    record.ReadFrom(JsonReader::Parse(text));
+    record.ReadFrom(JsonReader::Parse(text, std::move(name)));
     return record;
 }
 

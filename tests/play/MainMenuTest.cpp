@@ -140,7 +140,7 @@ TEST_F(Menu, AnUnreadableSwitchDocumentIsLoggedAndSparesTheOther) {
     LaunchToMenu({}, [](Player&) {
         EXPECT_TRUE(MainMenu::instance->FlowInterAd_Object.InterAd_GarageButton);
         EXPECT_FALSE(MainMenu::instance->OnbordingPanel_Object.NewUser_AgePanel);
-        EXPECT_EQ(Log::Errors().size(), 1u);
+        EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("OnboadingPanels")));
         Log::Clear();
     });
 }

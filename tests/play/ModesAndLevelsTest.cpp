@@ -38,7 +38,7 @@ TEST_F(ModesAndLevels, AnUnreadableThresholdDocumentIsLoggedAndTheUsualThreshold
         TapThrough(player, {"Play", "Select"});
         EXPECT_TRUE(std::ranges::all_of(lockable, [](Modes mode) { return InfoOf(mode).IsOpen(); }));
         EXPECT_EQ(ModeSelection::instance->ModesUnlockDetail.AllModes, 9);
-        EXPECT_EQ(Log::Errors().size(), 1u);
+        EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("ModesUnlockDetails")));
         Log::Clear();
     });
 }

@@ -196,7 +196,7 @@ void GameManager::ReadAdSwitches() {
 }
 
 void GameManager::CanShowFSNOnThisLevel() {
-    const auto document = FromJson<NativeFSLevels>(RemoteText(RemoteKey::FSN_Levels));
+    const auto document = RemoteDocument<NativeFSLevels>(RemoteKey::FSN_Levels);
     if (const auto listed = document.byMode.find(MainMenu::mode); listed != document.byMode.end()) {
         currentLevel = CurrentMode().CurrentLevel();
         CanShowFSNOnComplete = LevelExists(listed->second.complete, currentLevel);

@@ -38,7 +38,7 @@ template <class Record>
 Record ReadSwitches(RemoteKey key) {
     Record switches;
     const std::string document = RemoteText(key);
-    if (!document.empty()) Guarded([&] { switches = FromJson<Record>(document); });
+    if (!document.empty()) Guarded([&] { switches = FromJson<Record>(document, std::string(EnumName(key))); });
     return switches;
 }
 

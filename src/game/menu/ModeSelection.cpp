@@ -79,7 +79,7 @@ void ModeSelection::OnCreate() {
 
 void ModeSelection::OnEnable() {
     // An unreadable document is logged and leaves the thresholds as they were, so the cards still show.
-    Guarded([this] { ModesUnlockDetail = FromJson<Thresholds>(RemoteText(RemoteKey::ModesUnlockDetails)); });
+    Guarded([this] { ModesUnlockDetail = RemoteDocument<Thresholds>(RemoteKey::ModesUnlockDetails); });
     ads::EnterScreen(ScreenName::ModeSelection);
     OpenEarnedModes();
     ModeUnlock_PopUp = RemoteBool(RemoteKey::ModeUnlock_PopUp);

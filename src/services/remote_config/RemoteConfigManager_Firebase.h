@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "platform/DependencyCheck.h"
+#include "platform/JsonReader.h"
 #include "platform/remote_config/RemoteValue.h"
 #include "services/remote_config/RemoteConfig_Key_Enum.h"
 #include "services/remote_config/RemoteConfig_Scriptable.h"
@@ -97,5 +98,10 @@ bool RemoteBool(RemoteKeyName key);
 int RemoteInt(RemoteKeyName key);
 double RemoteDouble(RemoteKeyName key);
 std::string RemoteText(RemoteKeyName key);
+/// A JSON document kept under a remote key. Throws as `FromJson` does, naming the key.
+template <class Record>
+Record RemoteDocument(RemoteKeyName key) {
+    return FromJson<Record>(RemoteText(key), std::string(key.text));
+}
 
 }  // namespace kerbside
