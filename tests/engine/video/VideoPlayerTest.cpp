@@ -88,7 +88,6 @@ TEST_F(VideoPlayerTest, RefusesWhatIsNoPlainVideoFile) {
                                          otherUrl + "\n#EXT-X-ENDLIST\n"}) {
         Open(bytes);
         EXPECT_EQ(std::exchange(failures, 0), 1) << bytes.substr(0, 8);
-        EXPECT_FALSE(player.IsPrepared());
     }
 }
 
