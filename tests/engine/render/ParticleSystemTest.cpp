@@ -17,7 +17,7 @@ protected:
 
 TEST_F(ParticleSystemTest, SmokeBuildsUpOverItsLifetimeAndThenHoldsSteady) {
     RunFor(1s);
-    EXPECT_NEAR(system.Particles().size(), system.count / 2, 2);
+    EXPECT_NEAR(system.Particles().size(), system.count / 2.0, 2);
     RunFor(5s);
     EXPECT_THAT(system.Particles(), SizeIs(system.count));
 }

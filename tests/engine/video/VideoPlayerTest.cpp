@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <span>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/video/VideoFile.h"
 #include "media/MediaFiles.h"
