@@ -1,6 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+
+#include "engine/core/Routine.h"
 
 namespace kerbside {
 
@@ -12,5 +15,8 @@ void Quietly(Action&& action) {
     } catch (const std::exception&) {
     }
 }
+
+/// Runs an action quietly after some real time, for the managers that delay their own steps whatever the time scale.
+Routine QuietlyAfter(Seconds delay, std::function<void()> action);
 
 }  // namespace kerbside

@@ -74,11 +74,4 @@ void ThunderStorm(Object& object) {
     object.Add<Lightning>();
 }
 
-void Dust(Object& object) {
-    const Vec3 wind{2.5f, 0.1f, 1};
-    object.name = "Dust";
-    Fill(object, {Shape::Puff, palette::sand.WithAlpha(0.7f), 900, 0.08f, wind, 0.5f});
-    AddHaze(object, palette::sand, wind);
-}
-
 }  // namespace kerbside::weather

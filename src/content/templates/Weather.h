@@ -11,6 +11,5 @@ void SnowStorm(Object& object);
 void SandStorm(Object& object);
 /// Driving rain and flashes of lightning.
 void ThunderStorm(Object& object);
-void Dust(Object& object);
 
 }  // namespace kerbside::weather

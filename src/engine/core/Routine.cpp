@@ -39,10 +39,6 @@ Routine::Paused Routine::promise_type::await_transform(Pause pause) {
     return {false};
 }
 
-Routine::Paused Routine::promise_type::await_transform(const RoutineHandle& other) {
-    return await_transform(WaitUntil([other] { return !other.IsRunning(); }));
-}
-
 std::coroutine_handle<> Routine::Nested::await_suspend(Frame outer) const noexcept {
     RunningRoutine* running = outer.promise().running;
     if (running->hasEnded) return std::noop_coroutine();

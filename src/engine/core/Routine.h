@@ -28,7 +28,7 @@ Pause EndOfFrame();
 /// Capture only `this` and references: GCC 12 miscopies other captures inside a `co_await` expression.
 Pause WaitUntil(std::function<bool()> condition);
 
-/// Names a routine that was started with `Component::Run`. A routine can `co_await` it to wait for its end.
+/// Names a routine that was started with `Component::Run`.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -79,7 +79,6 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         Paused await_transform(Pause pause);
-        Paused await_transform(const RoutineHandle& other);
         Nested await_transform(Routine&& inner) const { return {inner.frame}; }
     };
 

@@ -18,8 +18,6 @@ public:
     static constexpr float readyProgress = 0.9f;
 
     float Progress() const { return progress; }
-    bool IsDone() const { return progress >= 1; }
-    bool IsActivationHeld() const { return held; }
     void AllowActivation() { held = false; }
 
 private:

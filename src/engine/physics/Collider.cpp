@@ -19,11 +19,6 @@ Collider& Collider::AsTrigger() {
     return *this;
 }
 
-void Collider::SetCenter(Vec3 newCenter) {
-    center = newCenter;
-    if (shape) shape->Invalidate();
-}
-
 void Collider::SetGeometry(Geometry newGeometry) {
     geometry = std::move(newGeometry);
     if (shape) shape->Invalidate();

@@ -21,15 +21,11 @@ public:
     struct Sphere {
         float radius;
     };
-    struct Capsule {
-        float radius;
-        float height;
-    };
     struct Triangles {
         std::shared_ptr<const Mesh> mesh;
         bool convex;
     };
-    using Geometry = std::variant<Box, Sphere, Capsule, Triangles>;
+    using Geometry = std::variant<Box, Sphere, Triangles>;
 
     /// A trigger blocks nothing. It reports the colliders that overlap it, if it or they belong to a body.
     bool isTrigger = false;
@@ -43,7 +39,6 @@ public:
 
     /// In the object's space.
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 newCenter);
     const Geometry& GetGeometry() const { return geometry; }
 
     /// Empty for static scenery.
@@ -77,13 +72,6 @@ public:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = Vec3(0)) : Collider(Sphere{radius}, center) {}
-};
-
-/// Stands along its object's Y axis. The height includes both caps.
-class CapsuleCollider : public Collider {
-public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = Vec3(0))
-        : Collider(Capsule{radius, height}, center) {}
 };
 
 /// The mesh's triangles, for terrain and roads, or with `convex` the hull around them. Two colliders of bare triangles

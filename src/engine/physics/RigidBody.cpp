@@ -43,12 +43,6 @@ void RigidBody::AddForce(Vec3 force) {
     body->Wake();
 }
 
-void RigidBody::AddTorque(Vec3 torque) {
-    if (IsKinematic()) return;
-    body->rigid.applyTorque(ToBullet(torque));
-    body->Wake();
-}
-
 void RigidBody::MoveRotation(Quat rotation) {
     body->MoveRotation(rotation);
 }

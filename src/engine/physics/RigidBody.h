@@ -58,7 +58,6 @@ public:
 
     /// Newtons, for the length of the next step.
     void AddForce(Vec3 force);
-    void AddTorque(Vec3 torque);
     /// Turns the body in the next step, whatever its constraints; unlike a teleport, the turn is drawn interpolated.
     void MoveRotation(Quat rotation);
 

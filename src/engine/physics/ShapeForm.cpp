@@ -139,12 +139,6 @@ void ShapeForm::Make(const Collider::Sphere& sphere, Vec3 scale) {
     shape = std::make_unique<btSphereShape>(std::max({radii.x, radii.y, radii.z, leastExtent}));
 }
 
-void ShapeForm::Make(const Collider::Capsule& capsule, Vec3 scale) {
-    const Vec3 radii = glm::abs(capsule.radius * scale);
-    const float radius = std::max({radii.x, radii.z, leastExtent});
-    shape = std::make_unique<btCapsuleShape>(radius, std::max(std::abs(capsule.height * scale.y) - 2 * radius, 0.0f));
-}
-
 void ShapeForm::Make(const Collider::Triangles& source, Vec3 scale) {
     const std::vector<std::uint32_t>& indices = source.mesh->Indices();
     const auto corner = [&](std::size_t at) { return ToBullet(source.mesh->Vertices()[indices[at]].position * scale); };

@@ -40,7 +40,6 @@ public:
 private:
     void Make(const Collider::Box& box, Vec3 scale);
     void Make(const Collider::Sphere& sphere, Vec3 scale);
-    void Make(const Collider::Capsule& capsule, Vec3 scale);
     void Make(const Collider::Triangles& source, Vec3 scale);
 
     std::unique_ptr<btTriangleMesh> triangles;

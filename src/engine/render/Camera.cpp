@@ -25,11 +25,6 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {Vec2(local) / half * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::ViewportToWorld(Vec3 viewportPoint) const {
-    const Vec2 across = (Vec2(viewportPoint) * 2.0f - 1.0f) * HalfExtent(viewportPoint.z);
-    return Owner().WorldPose() * Vec3(across, viewportPoint.z);
-}
-
 void Camera::OnEnable() {
     static std::uint64_t enabledSoFar = 0;
     enabledAs = ++enabledSoFar;

@@ -32,7 +32,6 @@ public:
     float Aspect() const;
     /// X and Y run from 0 to 1 from the view's bottom-left corner; Z is the distance in front of the camera.
     Vec3 WorldToViewport(Vec3 point) const;
-    Vec3 ViewportToWorld(Vec3 viewportPoint) const;
 
 private:
     int Order() const override { return engineOrder; }

@@ -1,5 +1,7 @@
 #include "engine/render/Lighting.h"
 
+#include <algorithm>
+
 #include "engine/render/Light.h"
 #include "engine/render/Lightning.h"
 #include "engine/render/View.h"

@@ -29,15 +29,10 @@ void WrapInto(ParticleSystem::Particle& particle, Vec3 center, Vec3 size) {
 void ParticleSystem::Play() {
     if (!burst && IsPlaying()) return;
     startTime = Time::Now();
-    stopTime = never;
-}
-
-void ParticleSystem::Stop() {
-    stopTime = std::min(stopTime, Time::Now());
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return startTime != never && stopTime == never && (!burst || Time::Now() < startTime + lifetime.count());
+    return startTime != never && (!burst || Time::Now() < startTime + lifetime.count());
 }
 
 std::vector<ParticleSystem::Particle> ParticleSystem::Particles(float density) {
@@ -53,7 +48,7 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles(float density) {
         const float delay = burst ? 0 : life * slot / births.size();
         const float round = burst ? 0 : std::floor((now - firstBirth - delay) / life);
         const float born = firstBirth + delay + round * life;
-        if (round < 0 || born > stopTime || now - born >= life) continue;
+        if (round < 0 || now - born >= life) continue;
 
         if (births[slot].time != born) births[slot] = {born, Owner().WorldPose()};
         Random chance(static_cast<std::uint64_t>(round) << 32 | slot);
@@ -64,7 +59,7 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles(float density) {
 
 void ParticleSystem::OnEnable() {
     Join();
-    if (playsWhenEnabled) Play();
+    Play();
 }
 
 void ParticleSystem::OnDisable() {

@@ -62,7 +62,6 @@ public:
     /// For weather: the box and the velocity ignore the object's rotation, and a particle that leaves the box comes
     /// back in on the far side, so the air stays full however fast the object travels.
     bool fillsArea = false;
-    bool playsWhenEnabled = true;
 
     /// How many particles a second are followed to the first collider in their way, to raise `hit`.
     float hitsPerSecond = 0;
@@ -70,8 +69,6 @@ public:
 
     /// Starts a burst anew; a steady system that is already playing just goes on.
     void Play();
-    /// Releases no more. Those in the air live out their time.
-    void Stop();
     bool IsPlaying() const;
 
     /// The particles now in the air; `density` from 0 to 1 thins them out.
@@ -95,7 +92,6 @@ private:
     void TraceHit();
 
     float startTime = never;
-    float stopTime = never;
     std::vector<Birth> births;
     float hitsDue = 0;
     Random hitChance{1};

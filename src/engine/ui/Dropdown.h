@@ -13,7 +13,6 @@ public:
     /// Shows the chosen option.
     Ref<Text> caption;
 
-    const std::vector<std::string>& Options() const { return options; }
     /// Chooses the first, silently.
     void SetOptions(std::vector<std::string> newOptions);
 

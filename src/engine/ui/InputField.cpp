@@ -41,7 +41,6 @@ void InputField::EndEditing() {
     if (!editing) return;
     editing = false;
     Show();
-    editingEnded.Raise(std::string(value));
 }
 
 bool InputField::IsDismissed() const {

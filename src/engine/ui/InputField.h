@@ -11,7 +11,6 @@ class Text;
 class InputField : public Control {
 public:
     Event<const std::string&> changed;
-    Event<const std::string&> editingEnded;
     Ref<Text> label;
     /// Shown while the field is empty and not being edited.
     Ref<Text> placeholder;

@@ -104,13 +104,6 @@ Place Place::Moved(Vec2 offset) const {
     return moved;
 }
 
-Place Place::Pivoted(Vec2 newPivot) const {
-    Place pivoted = *this;
-    pivoted.pivot = newPivot;
-    pivoted.SetOffsets(OffsetMin(), OffsetMax());
-    return pivoted;
-}
-
 void Place::SetOffsets(Vec2 min, Vec2 max) {
     sizeDelta = max - min;
     anchoredPosition = min + sizeDelta * pivot;

@@ -47,8 +47,6 @@ struct Place {
 
     /// The same rectangle, shifted right and up.
     Place Moved(Vec2 offset) const;
-    /// The same rectangle with another pivot.
-    Place Pivoted(Vec2 newPivot) const;
 
     /// From the anchors to the bottom-left and top-right corners.
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }

@@ -1,34 +1,22 @@
 #pragma once
 
-#include "engine/ui/Control.h"
+#include "engine/core/Component.h"
 
 namespace kerbside {
 
 class Image;
-class UiRect;
 
-/// A value chosen by dragging along the object's width. Disable it to use it as a plain gauge.
-class Slider : public Control {
+/// A bar that shows a value from 0 to 1 by how far its image is filled.
+class Slider : public Component {
 public:
-    Event<float> changed;
-    float minValue = 0;
-    float maxValue = 1;
-    /// Filled, and moved along its parent, to show the value. Either may be empty.
+    /// May be empty.
     Ref<Image> fill;
-    Ref<UiRect> handle;
 
     float Value() const { return value; }
-    /// Limited to the range. Raises `changed` if it is a change.
+    /// Limited to the range.
     void SetValue(float newValue);
-    void SetValueSilently(float newValue);
-
-    Look CurrentLook() const override { return IsPressed() ? Look() : Control::CurrentLook(); }
 
 private:
-    void OnPress(const PointerEvent& event) override { OnDrag(event); }
-    void OnDrag(const PointerEvent& event) override;
-    bool KeepsDrag() const override { return true; }
-
     float value = 0;
 };
 

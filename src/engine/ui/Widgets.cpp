@@ -61,26 +61,6 @@ Button& AddButton(Object& parent, std::string name, const Place& place, std::str
     return object.Add<Button>();
 }
 
-Toggle& AddToggle(Object& parent, std::string name, const Place& place, std::string label, bool on) {
-    Toggle& toggle = AddGroup(parent, std::move(name), place).Add<Toggle>();
-    Object& box = AddField(toggle.Owner(), "Box", Place::Left({0, 0}, {36, 36}));
-    toggle.onLook = AddIcon(box, "Tick", Place::Fill(5), Icon::Check, accent).Owner();
-    AddLabel(toggle.Owner(), "Label", Place::Fill(48, 0, 0, 0), std::move(label), {.align = TextAlign::Left});
-    toggle.SetOnSilently(on);
-    return toggle;
-}
-
-Slider& AddSlider(Object& parent, std::string name, const Place& place, Color color) {
-    Slider& slider = AddGroup(parent, std::move(name), place).Add<Slider>();
-    const Place track{.anchorMin{0, 0.5f}, .anchorMax{1, 0.5f}, .sizeDelta{0, 14}};
-    AddBox(slider.Owner(), "Track", track, Color::black.WithAlpha(0.35f), {.radius = BoxStyle::round});
-    slider.fill = AddBox(slider.Owner(), "Fill", track, color, {.radius = BoxStyle::round});
-    const BoxStyle knob{.radius = BoxStyle::round, .shadow = 5};
-    slider.handle = AddBox(slider.Owner(), "Handle", Place::Center({34, 34}), paper, knob).Owner().Get<UiRect>();
-    slider.SetValueSilently(0);
-    return slider;
-}
-
 Dropdown& AddDropdown(Object& parent, std::string name, const Place& place, std::vector<std::string> options) {
     Dropdown& dropdown = AddField(parent, std::move(name), place).Add<Dropdown>();
     dropdown.caption = AddLabel(dropdown.Owner(), "Label", Place::Fill(16, 4, 44, 4), "", fieldText);

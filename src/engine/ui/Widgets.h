@@ -8,9 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollList.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 
 /// Builders of plain widgets. Each adds one child to `parent` and returns its main component, whose `Owner()` is the
@@ -37,9 +35,6 @@ Text& AddLabel(Object& parent, std::string name, const Place& place, std::string
 
 /// Its only child is the text "Label".
 Button& AddButton(Object& parent, std::string name, const Place& place, std::string label, Color color = accent);
-/// A tick box at the left of its place, and a label in the rest.
-Toggle& AddToggle(Object& parent, std::string name, const Place& place, std::string label = {}, bool on = false);
-Slider& AddSlider(Object& parent, std::string name, const Place& place, Color color = accent);
 Dropdown& AddDropdown(Object& parent, std::string name, const Place& place, std::vector<std::string> options = {});
 InputField& AddInputField(Object& parent, std::string name, const Place& place, std::string placeholder = {},
                           bool multiLine = false);

@@ -55,9 +55,6 @@ public:
     /// The front wheels' angle at full steering input, in degrees. It narrows with speed, so that the tyres hold.
     /// The rear axle then follows a circle of radius wheelbase / tan(angle).
     float SteerLimit() const;
-    /// 0 is first gear, -1 reverse.
-    int CurrentGear() const { return direction < 0 ? -1 : gearbox.Gear(); }
-
     /// Selects a forward gear from 0, or reverse with -1, and ends when the drive has taken up again.
     /// Start it with `controller->Run(controller->ChangingGear(-1))`.
     Routine ChangingGear(int gear);

@@ -33,11 +33,9 @@ public:
     void Open(std::filesystem::path path);
     void Close();
 
-    bool IsPrepared() const { return file != nullptr; }
     /// False once it has reached its end.
     bool IsPlaying() const { return playing; }
     Seconds Length() const;
-    Seconds Position() const { return position; }
 
     /// Goes on from where it stands, or from the start after the end.
     void Play();

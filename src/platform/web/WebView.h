@@ -29,7 +29,6 @@ public:
     /// Does nothing while there is no page.
     void Evaluate(const std::string& source);
 
-    const Margins& GetMargins() const { return margins; }
     void SetMargins(const Margins& newMargins);
     void SetVisible(bool isVisible);
 

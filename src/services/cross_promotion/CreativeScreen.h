@@ -26,8 +26,6 @@ public:
         : handler(handler), game(game), objectName(std::move(objectName)) {}
 
     Object& ScreenObject() const;
-    /// From the request until the close.
-    bool IsOpen() const { return isOpen; }
 
     /// With no creative of that kind, sets the time scale and answers false at once.
     void Show(const CreativeKind& kind, float timeScaleAfterAd, AfterAd actionAfterAd);
@@ -42,6 +40,7 @@ private:
     GameState& game;
     std::string objectName;
     AfterAd closeAction;
+    /// From the request until the close.
     bool isOpen = false;
     bool isRewarded = false;
 };

@@ -1,5 +1,7 @@
 #include "services/cross_promotion/CrossPromitionGeneric.h"
 
+#include <algorithm>
+
 #include "engine/core/EnumName.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"

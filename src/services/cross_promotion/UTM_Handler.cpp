@@ -1,5 +1,7 @@
 #include "services/cross_promotion/UTM_Handler.h"
 
+#include <algorithm>
+
 #include "engine/core/Catalog.h"
 #include "engine/core/LowMemory.h"
 #include "platform/Device.h"

@@ -60,11 +60,6 @@ bool IsAnalyticsStarting() {
     return FirebaseAnalyticsManager::initilizeStatus == AnalyticsStatus::Initilizing;
 }
 
-Routine PerformAfter(std::function<void()> action, Seconds delay) {
-    co_await WaitReal(delay);
-    Quietly(action);
-}
-
 }  // namespace
 
 void RemoteConfigManager_Firebase::OnCreate() {
@@ -213,7 +208,7 @@ void RemoteConfigManager_Firebase::FinishRead(std::string_view typeName, std::st
 }
 
 void RemoteConfigManager_Firebase::ActionsPerformWithDelay(std::function<void()> action, Seconds delay) {
-    Run(PerformAfter(std::move(action), delay));
+    Run(QuietlyAfter(delay, std::move(action)));
 }
 
 void RemoteConfigManager_Firebase::Attempt(std::string_view operation, const std::function<void()>& action) const {

@@ -27,11 +27,6 @@ bool IsPreloadAllowed(AdLoadPriority format) {
     return RemoteBool(keys.at(static_cast<std::size_t>(format) - 1));
 }
 
-Routine PerformAfter(Seconds delay, secondNetwork::Action action) {
-    co_await WaitReal(delay);
-    Quietly(action);
-}
-
 }  // namespace
 
 void AdsManager_Bigo::OnCreate() {
@@ -182,7 +177,7 @@ void AdsManager_Bigo::ShowDebugLog(std::string_view message) const {
 }
 
 void AdsManager_Bigo::ActionsPerformWithDelay(Action action, Seconds delay) {
-    Run(PerformAfter(delay, std::move(action)));
+    Run(QuietlyAfter(delay, std::move(action)));
 }
 
 }  // namespace kerbside

@@ -130,7 +130,7 @@ TEST_F(LifeCycle, AHeldSceneReplacesTheOldOneOnlyWhenAllowedAndSparesWhatOutlive
     RunFrames(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("old.Disable", "old.Destroy", "new.Create", "new.Enable", "new.Start",
                                          "kept.Update", "new.Update"));
-    EXPECT_TRUE(loading->IsDone());
+    EXPECT_FLOAT_EQ(loading->Progress(), 1);
     EXPECT_EQ(Scenes::ActiveIndex(), 1);
     EXPECT_THROW(Scenes::Load("Third"), std::runtime_error);
 }

@@ -29,7 +29,7 @@ public:
         co_await MarkAfter(Wait(0.5s));
         co_await MarkAfter(NextFrame());
         co_await MarkAfter(EndOfFrame());
-        co_await Run(MarkAfter(WaitReal(1s)));
+        co_await MarkAfter(WaitReal(1s));
         co_await MarkAfter(WaitUntil([this] { return gate; }));
     }
     Routine Throwing() {

@@ -57,7 +57,6 @@ TEST_F(ContactTest, ATriggerReportsOnlyWhatReallyOverlapsIt) {
     const Case cases[] = {
         {[](Object& zone) -> Collider& { return zone.Add<BoxCollider>(Vec3(1, 1, 9)); }, {2.5f, 0, -2.5f}},
         {[](Object& zone) -> Collider& { return zone.Add<SphereCollider>(3); }, {2.7f, 0, 2.7f}},
-        {[](Object& zone) -> Collider& { return zone.Add<CapsuleCollider>(2, 8); }, {2.1f, 4, 0}},
         {[](Object& zone) -> Collider& { return zone.Add<MeshCollider>(Ramp(0.5f, 8)); }, {0, 1.5f, 0}},
     };
     for (const Case& shape : cases) {

@@ -15,17 +15,11 @@ protected:
     ParticleSystem& system = object.Add<ParticleSystem>();
 };
 
-TEST_F(ParticleSystemTest, SmokeBuildsUpAndLingersAfterItStops) {
+TEST_F(ParticleSystemTest, SmokeBuildsUpOverItsLifetimeAndThenHoldsSteady) {
     RunFor(1s);
-    EXPECT_NEAR(system.Particles().size(), system.count / 2, 2);
+    EXPECT_NEAR(system.Particles().size(), system.count / 2.0, 2);
     RunFor(5s);
     EXPECT_THAT(system.Particles(), SizeIs(system.count));
-
-    system.Stop();
-    RunFor(1s);
-    EXPECT_NEAR(system.Particles().size(), system.count / 2, 2);
-    RunFor(1.1s);
-    EXPECT_THAT(system.Particles(), IsEmpty());
 }
 
 TEST_F(ParticleSystemTest, ABurstComesOnceForEachPlay) {

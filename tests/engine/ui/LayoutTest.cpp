@@ -46,7 +46,9 @@ TEST_F(LayoutTest, ACornerWidgetKeepsToItsCornerAndTheReferenceLayoutFitsEverySc
 }
 
 TEST_F(LayoutTest, MovingTurningAndScalingAnObjectCarriesItsChildrenAboutThePivot) {
-    Object& arm = ui::AddGroup(canvas, "Arm", Place::BottomLeft({100, 100}, {200, 20}).Pivoted({0, 0.5f}));
+    const Place atLeftEnd{
+        .anchorMin = Vec2(0), .anchorMax = Vec2(0), .pivot{0, 0.5f}, .anchoredPosition{100, 110}, .sizeDelta{200, 20}};
+    Object& arm = ui::AddGroup(canvas, "Arm", atLeftEnd);
     Image& tip = ui::AddPanel(arm, "Tip", Place::Right({0, 0}, {20, 20}), Color::white);
     arm.SetLocalPosition({50, 0, 0});
     arm.SetLocalRotation(Euler(0, 0, 90));

@@ -112,7 +112,7 @@ TEST_F(TouchTest, TwoFingersOnOneButtonBuyOnlyOnce) {
 
 TEST_F(TouchTest, AClickMayDestroyItsWholeCanvasOrThrow) {
     Button& button = AddButton(canvas, "close");
-    button.Owner().Add<Toggle>();
+    button.Owner().Add<Button>();
     button.clicked.Connect([this] { canvas.DestroyNow(); });
     button.clicked.Connect([] { Fail("Broken listener"); });
     Tap(middle);
@@ -179,20 +179,14 @@ TEST_F(TouchTest, AFieldTakesTypingOnlyBetweenATapOnItAndATapElsewhere) {
     EXPECT_THAT(Interface::VisibleTexts(), ElementsAre("<b>"));
 }
 
-TEST_F(TouchTest, TogglesSlidersAndDropdownsReportWhatTheFingerChose) {
-    Toggle& toggle = ui::AddToggle(canvas, "Toggle", Place::TopLeft({0, 0}, {200, 50}));
-    Slider& slider = ui::AddSlider(canvas, "Slider", Place::BottomLeft({0, 0}, {400, 50}));
+TEST_F(TouchTest, ADropdownReportsWhatTheFingerChose) {
+    const Button& below = ui::AddGroup(canvas, "Below", Place::BottomLeft({0, 0}, {400, 50})).Add<Button>();
     Dropdown& dropdown = ui::AddDropdown(canvas, "Dropdown", Place::Center({200, 50}), {"one", "two", "three"});
     dropdown.changed.Connect([this](int value) { log.push_back(std::to_string(value)); });
 
-    Tap(toggle);
-    EXPECT_TRUE(toggle.IsOn() && toggle.onLook->IsActive());
-    Swipe({390, 25}, {100, 300}, 4);
-    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
-
     dropdown.SetValueSilently(1);
     Tap(dropdown);
-    EXPECT_EQ(Interface::Reach(toggle.Owner()).status, Status::Covered);
+    EXPECT_EQ(Interface::Reach(below.Owner()).status, Status::Covered);
     Tap(Interface::Reach(*FindByName("Option2")).point);
     EXPECT_THAT(log, ElementsAre("2"));
     EXPECT_THAT(Interface::VisibleTexts(), ElementsAre("three"));

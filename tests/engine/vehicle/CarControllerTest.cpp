@@ -173,7 +173,7 @@ TEST_P(CarControllerTest, ALowRailStopsItHeadOnAtAnySpeed) {
 
 TEST_P(CarControllerTest, ACrashIntoAPoleDoesNotVaultIt) {
     ChooseFastestPreset();
-    Object::Create("pole").Add<CapsuleCollider>(0.12f, 6, Vec3(0.8f, 3, 250));
+    Object::Create("pole").Add<BoxCollider>(Vec3(0.24f, 6, 0.24f), Vec3(0.8f, 3, 250));
     car.gasInput = 1;
     DriveUntil([&] { return bus.Position().z > 240; });
     DriveFor(0.5f);

@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <span>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/video/VideoFile.h"
 #include "media/MediaFiles.h"
@@ -88,7 +90,6 @@ TEST_F(VideoPlayerTest, RefusesWhatIsNoPlainVideoFile) {
                                          otherUrl + "\n#EXT-X-ENDLIST\n"}) {
         Open(bytes);
         EXPECT_EQ(std::exchange(failures, 0), 1) << bytes.substr(0, 8);
-        EXPECT_FALSE(player.IsPrepared());
     }
 }
 

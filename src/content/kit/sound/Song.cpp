@@ -26,7 +26,8 @@ struct Score {
     /// `step` counts notes of the scale from the key note.
     float Pitch(int step) const {
         constexpr std::array semitones{0, 2, 4, 5, 7, 9, 11};
-        return song.keyHz * std::exp2(step / octave + semitones[step % octave] / 12.0f);
+        const int octavesUp = step / octave;
+        return song.keyHz * std::exp2(octavesUp + semitones[step % octave] / 12.0f);
     }
 
     void Add(Tone tone) {

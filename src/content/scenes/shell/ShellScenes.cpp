@@ -7,6 +7,7 @@
 #include "content/scenes/shell/WhenShown.h"
 #include "content/templates/Services.h"
 #include "engine/core/Table.h"
+#include "engine/ui/Slider.h"
 #include "game/menu/GameQuit.h"
 #include "game/menu/LoadingScreenAnim.h"
 #include "game/shell/ActivateRandomly.h"
@@ -34,7 +35,6 @@ void AddLoadingBar(Object& screen) {
     Image& fill = theme::AddProgressBar(screen, "LoadingBar", Place::BottomBand(34, 34, 60), theme::yellow);
     Slider& gauge = fill.Owner().Parent()->Add<Slider>();
     gauge.fill = fill;
-    gauge.SetEnabled(false);
     screen.Add<LoadingScreenAnim>().ImageFill = gauge;
     ui::AddLabel(screen, "Loading", Place::BottomLeft({66, 76}, {220, 44}), "LOADING...",
                  theme::heading.Aligned(TextAlign::Left));

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ViewUniforms.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/Program.h"
 
 namespace kerbside::gl {
