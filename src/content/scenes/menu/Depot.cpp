@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "content/kit/Skies.h"
 #include "content/kit/Sounds.h"
 #include "content/scenes/menu/DepotYard.h"
@@ -12,6 +15,21 @@ namespace {
 
 /// What the camera circles.
 const Vec3 middleOfBus{0, 1.45f, 0.7f};
+
+/// Keeps at least the width of view that a 16:9 screen has, so that a squarer screen still shows the whole bus and
+/// each close-up; a wider one shows more at the sides.
+class KeepsWidth : public Component {
+public:
+    /// Vertical, in degrees, on a 16:9 screen or a wider one.
+    float fieldOfView = 42;
+
+private:
+    void OnLateUpdate() override {
+        Camera& camera = *Owner().Get<Camera>();
+        const float halfHeight = std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0f, 16.0f / 9 / camera.Aspect());
+        camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
+    }
+};
 
 Garage& AddGarage() {
     Object& buses = Object::Create("Garage");
@@ -48,7 +66,7 @@ Object& AddViewpoints() {
 
 GarageCamera& AddCamera() {
     Object& eye = Object::Create("MenuCamera");
-    eye.Add<Camera>().fieldOfView = 42;
+    eye.Add<Camera>().fieldOfView = eye.Add<KeepsWidth>().fieldOfView;
     eye.SetPosition({9.6f, 2.3f, 11.6f});
     eye.LookAt({0, 2.1f, 0.9f});
 
