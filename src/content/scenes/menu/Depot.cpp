@@ -54,7 +54,7 @@ Object& AddViewpoints() {
     Object& viewpoints = Object::Create("CameraTargets");
     viewpoints.AddChild("Overview", middleOfBus);
     AddViewpoint(viewpoints, "Tyres", {5.6f, 1.1f, 5.4f}, {1.2f, 0.55f, 2.2f});
-    AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3, 1.7f});
+    AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3.1f, 3.3f});
     Object& decals = viewpoints.AddChild("Decals");
     for (int bus = 0; bus < busCount; ++bus) {
         const Pose pose = DecalViewpoint(bus);
