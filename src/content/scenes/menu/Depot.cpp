@@ -60,7 +60,7 @@ Object& AddViewpoints() {
         const Pose pose = DecalViewpoint(bus);
         decals.AddChild("Decal", pose.position, pose.rotation);
     }
-    AddViewpoint(viewpoints, "Curtains", {5.6f, 2.3f, 0.6f}, {1.2f, 1.85f, -1.3f});
+    AddViewpoint(viewpoints, "Curtains", {7.8f, 2.6f, 1.6f}, {1.2f, 1.9f, -1.2f});
     return viewpoints;
 }
 
