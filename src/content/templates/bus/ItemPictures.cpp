@@ -26,9 +26,9 @@ TexturePtr PaintPicture(int index) {
         painter.Circle(middle, 83, paint.col1);
         painter.Sector(middle, 83, 90, 150, paint.col2);
         painter.Sector(middle, 83, 150, 195, paint.col3);
-        // Large enough to read as a brush where the picture is small, as on the wheel of prizes.
+        // A drop of the paint, which reads the same at any angle, as it must on the wheel of prizes.
         painter.Circle(middle, 46, paint.col1.Shaded(0.6f));
-        painter.Symbol(Icon::Brush, middle, 56, palette::white);
+        painter.Symbol(Icon::Drop, middle, 88, palette::white);
         painter.softness = 5;
         painter.Arc(middle, 66, 11, -70, -20, Color::white.WithAlpha(0.45f));
     });
@@ -49,7 +49,7 @@ TexturePtr HornPicture(int index) {
 TexturePtr DecalPicture(int index) {
     const Vec3 facing = -axis::forward;
     MeshBuilder panel, strip;
-    panel.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.38f}, 0.18f, palette::slate.Shaded(1.5f), 3);
+    panel.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.38f}, 0.18f, palette::white.Shaded(0.9f), 3);
     strip.Panel({0, 0.5f, 0}, {2, 1}, facing, Color::white, {{0, 0}, {0.5f, 1}});
     strip.Panel({0, -0.5f, 0}, {2, 1}, facing, Color::white, {{0.5f, 0}, {1, 1}});
     return Portrait({{panel.Build(), materials::Unlit()}, {strip.Build(), Flat(DecalMaterial(index)->texture)}},
