@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "content/kit/Skies.h"
 #include "content/kit/Sounds.h"
 #include "content/scenes/menu/DepotYard.h"
@@ -12,6 +15,21 @@ namespace {
 
 /// What the camera circles.
 const Vec3 middleOfBus{0, 1.45f, 0.7f};
+
+/// Keeps at least the width of view that a 16:9 screen has, so that a squarer screen still shows the whole bus and
+/// each close-up; a wider one shows more at the sides.
+class KeepsWidth : public Component {
+public:
+    /// Vertical, in degrees, on a 16:9 screen or a wider one.
+    float fieldOfView = 42;
+
+private:
+    void OnLateUpdate() override {
+        Camera& camera = *Owner().Get<Camera>();
+        const float halfHeight = std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0f, 16.0f / 9 / camera.Aspect());
+        camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
+    }
+};
 
 Garage& AddGarage() {
     Object& buses = Object::Create("Garage");
@@ -36,19 +54,19 @@ Object& AddViewpoints() {
     Object& viewpoints = Object::Create("CameraTargets");
     viewpoints.AddChild("Overview", middleOfBus);
     AddViewpoint(viewpoints, "Tyres", {5.6f, 1.1f, 5.4f}, {1.2f, 0.55f, 2.2f});
-    AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3, 1.7f});
+    AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3.1f, 3.3f});
     Object& decals = viewpoints.AddChild("Decals");
     for (int bus = 0; bus < busCount; ++bus) {
         const Pose pose = DecalViewpoint(bus);
         decals.AddChild("Decal", pose.position, pose.rotation);
     }
-    AddViewpoint(viewpoints, "Curtains", {5.6f, 2.3f, 0.6f}, {1.2f, 1.85f, -1.3f});
+    AddViewpoint(viewpoints, "Curtains", {7.8f, 2.6f, 1.6f}, {1.2f, 1.9f, -1.2f});
     return viewpoints;
 }
 
 GarageCamera& AddCamera() {
     Object& eye = Object::Create("MenuCamera");
-    eye.Add<Camera>().fieldOfView = 42;
+    eye.Add<Camera>().fieldOfView = eye.Add<KeepsWidth>().fieldOfView;
     eye.SetPosition({9.6f, 2.3f, 11.6f});
     eye.LookAt({0, 2.1f, 0.9f});
 

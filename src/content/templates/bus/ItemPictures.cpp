@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
@@ -24,8 +26,9 @@ TexturePtr PaintPicture(int index) {
         painter.Circle(middle, 83, paint.col1);
         painter.Sector(middle, 83, 90, 150, paint.col2);
         painter.Sector(middle, 83, 150, 195, paint.col3);
-        painter.Circle(middle, 36, paint.col1.Shaded(0.6f));
-        painter.Symbol(Icon::Brush, middle, 38, palette::white);
+        // A drop of the paint, which reads the same at any angle, as it must on the wheel of prizes.
+        painter.Circle(middle, 46, paint.col1.Shaded(0.6f));
+        painter.Symbol(Icon::Drop, middle, 88, palette::white);
         painter.softness = 5;
         painter.Arc(middle, 66, 11, -70, -20, Color::white.WithAlpha(0.45f));
     });
@@ -46,28 +49,51 @@ TexturePtr HornPicture(int index) {
 TexturePtr DecalPicture(int index) {
     const Vec3 facing = -axis::forward;
     MeshBuilder panel, strip;
-    panel.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.38f}, 0.18f, palette::slate.Shaded(1.5f), 3);
+    panel.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.38f}, 0.18f, palette::white.Shaded(0.9f), 3);
     strip.Panel({0, 0.5f, 0}, {2, 1}, facing, Color::white, {{0, 0}, {0.5f, 1}});
     strip.Panel({0, -0.5f, 0}, {2, 1}, facing, Color::white, {{0.5f, 0}, {1, 1}});
     return Portrait({{panel.Build(), materials::Unlit()}, {strip.Build(), Flat(DecalMaterial(index)->texture)}},
                     headOn);
 }
 
+/// How far in from the frame the drape on either side reaches, from the top (0) to the sill (1): it hangs close to
+/// the other at the top, is gathered at the tie-back and spreads again below.
+float DrapeEdge(float down) {
+    constexpr float tie = 0.5f;
+    if (down < tie) return 0.12f + 0.5f * std::sin(down / tie * glm::half_pi<float>());
+    return 0.62f - 0.2f * std::pow((down - tie) / (1 - tie), 0.7f);
+}
+
+/// A window with the curtains drawn back and tied under a pelmet, and the sky and a hill beyond.
 TexturePtr CurtainPicture(int index) {
     const Vec3 facing = -axis::forward;
     MeshBuilder window, cloth;
     window.RoundedBox({0, 0, 0.2f}, {2.2f, 2.2f, 0.3f}, 0.14f, palette::slate, 3);
-    window.Panel({0, 0, 0.03f}, {1.96f, 1.96f}, facing, Lerp(palette::water, palette::white, 0.55f));
+    window.Panel({0, 0, 0.03f}, {1.96f, 1.96f}, facing, Lerp(palette::water, palette::white, 0.25f));
+    window.Panel({0, -0.72f, 0.025f}, {1.96f, 0.52f}, facing, Lerp(palette::grass, palette::white, 0.1f));
 
     const Color color = index == 0 ? palette::charcoal : Color::white;
     const auto corner = [&](float x, float y) {
         return MeshBuilder::MakeVertex({x, y, 0}, facing, color, Vec2(x, -y) * 0.6f);
     };
-    for (const float side : {-0.98f, 0.98f}) {
-        cloth.Add({corner(side, -0.3f), corner(side, 0.98f), corner(0, 0.98f), corner(0, 0.5f),
-                   corner(side * 0.62f, -0.3f), corner(side * 0.45f, -0.98f), corner(side, -0.98f)},
-                  {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6});
+    // Both ways round, so that the mirrored drape shows as well.
+    const auto addQuad = [&](Vertex a, Vertex b, Vertex c, Vertex d) {
+        cloth.Add({a, b, c, d}, {0, 1, 2, 1, 3, 2, 0, 2, 1, 1, 2, 3});
+    };
+    constexpr int steps = 16;
+    constexpr float top = 0.98f, tieDown = 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int step = 0; step < steps; ++step) {
+            const float above = static_cast<float>(step) / steps, below = static_cast<float>(step + 1) / steps;
+            const float yAbove = top - 2 * top * above, yBelow = top - 2 * top * below;
+            addQuad(corner(side * top, yAbove), corner(side * DrapeEdge(above), yAbove), corner(side * top, yBelow),
+                    corner(side * DrapeEdge(below), yBelow));
+        }
+        window.Panel({side * 0.8f, top - 2 * top * tieDown, -0.02f}, {0.36f, 0.1f}, facing, palette::yellow);
     }
+    const float pelmet = 0.72f;
+    addQuad(corner(-top, top), corner(top, top), corner(-top, pelmet), corner(top, pelmet));
+
     const TexturePtr pattern = index == 0 ? nullptr : CurtainTextures().at(index - 1);
     return Portrait({{window.Build(), materials::Unlit()}, {cloth.Build(), Flat(pattern)}}, headOn);
 }

@@ -1,10 +1,12 @@
 #include "content/kit/Theme.h"
+#include "content/scenes/shell/WhenShown.h"
 #include "content/templates/CrossPromotion.h"
 #include "content/templates/bus/Bus.h"
 #include "content/templates/play/EndScreen.h"
 #include "content/templates/play/PlayInterface.h"
 #include "content/templates/play/PlayPictures.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameplayVideoPanel.h"
 #include "game/level/LevelFailPanel.h"
@@ -20,7 +22,28 @@ constexpr int panelsSortOrder = 10;
 constexpr float cardWidth = 620;
 constexpr float cardPadding = 36;
 constexpr float failCardHeight = 470;
+constexpr float completeCardHeight = 610;
+/// The progress bar's height and the gap below it.
+constexpr float progressBand = 54;
 constexpr float buttonHeight = 80;
+
+/// Keeps a card out of sight, and out of reach, for as long as its own object is shown in the card's place.
+class StandsInFor : public Component {
+public:
+    explicit StandsInFor(CanvasGroup& covered) : covered(covered) {}
+
+private:
+    void OnEnable() override { ShowCovered(false); }
+    void OnDisable() override { ShowCovered(true); }
+
+    void ShowCovered(bool shown) {
+        if (!covered) return;
+        covered->alpha = shown ? 1 : 0;
+        covered->takesTouch = shown;
+    }
+
+    Ref<CanvasGroup> covered;
+};
 
 Animator& AddRealTimeAnimator(Object& object) {
     auto& animator = object.Add<Animator>();
@@ -110,10 +133,12 @@ void AddPausePanel(PanelManager& panels) {
     pause.SkipBtn = AddSkipButton(card, "PauseSkip", panels);
 }
 
-/// Covers the fail card until the player has taken or declined the extra chance.
-Object& AddRevivePanel(Object& side) {
+/// Takes the fail card's place until the player has taken or declined the extra chance. The fail card is hidden
+/// meanwhile, since its skip button, which hangs below it, would show beneath this one.
+Object& AddRevivePanel(Object& side, Object& failCard) {
     const theme::Dialog dialog = AddCard(side, "RevivePanel", "EXTRA CHANCE", theme::orange, failCardHeight);
     dialog.root.SetActive(false);
+    dialog.root.Add<StandsInFor>(failCard.Add<CanvasGroup>());
     // The dimmer reaches beyond its parent, across the whole screen.
     dialog.root.Get<UiRect>()->SetPlace(Place::Anchors({-2, -1}, {3, 2}));
     auto& offer = dialog.root.Add<GameplayVideoPanel>();
@@ -152,7 +177,7 @@ void AddFailPanel(PanelManager& panels) {
     panels.LF_RetryButton = theme::AddPrimaryButton(card, "Retry", Half(1, 40), "RETRY", Icon::Restart);
     panels.LF_RetryButton->clicked.Connect(panels, &PanelManager::RetryBtn);
     fail.SkipBtn = AddSkipButton(card, "FailSkip", panels);
-    panels.revivePanel = AddRevivePanel(side);
+    panels.revivePanel = AddRevivePanel(side, card);
 }
 
 void AddTrophy(Object& card) {
@@ -193,7 +218,8 @@ void AddCompleteButtons(Object& card, WinPanel& win, PanelManager& panels, GameM
 }
 
 void AddCompletePanel(PanelManager& panels, GameManager& game) {
-    const auto [root, side, card] = AddEndScreen(panels.Owner(), "CompletePanel", "LEVEL COMPLETE", theme::green, 610);
+    const auto [root, side, card] =
+        AddEndScreen(panels.Owner(), "CompletePanel", "LEVEL COMPLETE", theme::green, completeCardHeight);
     AddPromotionSign(root, UTM::Screen_Name::CompletePanel);
     panels.CompletePanel = root;
     auto& win = root.Add<WinPanel>();
@@ -204,6 +230,11 @@ void AddCompletePanel(PanelManager& panels, GameManager& game) {
     win.Percentagebar = theme::AddProgressBar(card, "Progress", Place::TopBand(352, 34, cardPadding)).Owner().Parent();
     ui::AddLabel(*win.Percentagebar, "Count", Place::Fill(), "", theme::overlay.Sized(20));
     AddCompleteButtons(card, win, panels, game);
+    // A mode without numbered levels has no progress to show, and the card closes up over the gap. The panel has
+    // decided about the bar by then, since it is switched on first.
+    card.Add<WhenShown>([&card, &bar = *win.Percentagebar] {
+        card.Get<UiRect>()->sizeDelta.y = completeCardHeight - (bar.IsActive() ? 0 : progressBand);
+    });
     win.LevelcompleteReward = AddMilestonePanel(root);
 }
 
