@@ -84,6 +84,7 @@ enum class Icon : char32_t {
     Puzzle = 0xf12e,
 
     Brush = 0xf1fc,
+    Drop = 0xf043,
     Curtain = 0xf0db,
     Circle = 0xf111,
     Dot = 0xf192,
