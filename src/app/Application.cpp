@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <algorithm>
+
 #include "app/Heap.h"
 #include "content/Content.h"
 #include "engine/core/Clock.h"

@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/PreferenceFile.h"

@@ -1,5 +1,6 @@
 #include "support/PromotionServer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace kerbside {

@@ -1,5 +1,7 @@
 #include "playtest/Wayfinding.h"
 
+#include <algorithm>
+
 #include "engine/core/EnumName.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"

@@ -159,7 +159,8 @@ MeshBuilder& MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, Surfa
 
     // A sphere cut into its eight octants, which are moved apart to the core's corners.
     const auto quarterAngle = [&](int point) {
-        return (point / (steps + 1) + float(point % (steps + 1)) / steps) * pi / 2;
+        const int quarter = point / (steps + 1);
+        return (quarter + float(point % (steps + 1)) / steps) * pi / 2;
     };
     const auto exact = [](float value) { return std::abs(value) < 1e-6f ? 0 : value; };
     const int rows = 2 * (steps + 1), columns = 4 * (steps + 1);

@@ -1,4 +1,6 @@
 #include "content/kit/Materials.h"
+
+#include <algorithm>
 #include "content/kit/Palette.h"
 #include "content/kit/Sounds.h"
 #include "content/offroad/TrailSite.h"

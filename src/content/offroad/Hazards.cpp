@@ -32,8 +32,9 @@ Template LooseRocks(const Biome& biome) {
         Random random(mostRocks);
         for (int index = 0; index < mostRocks; ++index) {
             const float radius = random.Float(0.8f, 1.25f);
-            Object& rock =
-                rocks.AddChild("Rock", {0, random.Float(0, 3), (index % 2 ? 1 : -1) * ((index + 1) / 2) * 2.8f});
+            // Rocks fall in pairs, one on each side of the track.
+            const int pair = (index + 1) / 2;
+            Object& rock = rocks.AddChild("Rock", {0, random.Float(0, 3), (index % 2 ? 1 : -1) * pair * 2.8f});
             rock.SetActive(false);
             rock.Add<MeshRenderer>(
                 MeshBuilder().Lump(Vec3(0), Vec3(radius * 1.1f), random.Pick(biome.strata), index).Build(),

@@ -29,7 +29,8 @@ Terrain::Terrain(const TrailRecord& record) : relief(record), biome(Biome::Of(re
     Random random(record.number);
     nodes.reserve(size.x * size.y);
     for (int index = 0; index < size.x * size.y; ++index) {
-        Vec3 position{origin.x + index % size.x * cellSize, 0, origin.y + index / size.x * cellSize};
+        const int column = index % size.x, row = index / size.x;
+        Vec3 position{origin.x + column * cellSize, 0, origin.y + row * cellSize};
         const float fromTrack = relief.DistanceToTrack(position);
         if (fromTrack > reach + 2 * cellSize) {
             nodes.push_back({position, 0, fromTrack});

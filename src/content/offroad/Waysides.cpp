@@ -53,7 +53,7 @@ StopLayout LayPlatform(TrailSite& site, const Pose& bay) {
     site.scenery.Place(Moved(bay, {layout.kerbDistance + StopLayout::pavementDepth / 2, -0.1f, 0}),
                        [&](Sketch& sketch) {
                            for (int plank = 0; plank < planks; ++plank) {
-                               sketch.mesh.Block({0, 0, plank + 0.5f - planks / 2},
+                               sketch.mesh.Block({0, 0, plank + 0.5f - planks / 2.0f},
                                                  {StopLayout::pavementDepth, layout.pavementHeight + 0.1f, 0.96f},
                                                  palette::wood.Shaded(sketch.random.Float(0.9f, 1.05f)));
                            }

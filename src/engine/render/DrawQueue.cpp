@@ -1,5 +1,7 @@
 #include "engine/render/DrawQueue.h"
 
+#include <algorithm>
+
 namespace kerbside {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace kerbside {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"

@@ -1,5 +1,7 @@
 #include "engine/vehicle/CarController.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

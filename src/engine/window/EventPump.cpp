@@ -1,5 +1,7 @@
 #include "engine/window/EventPump.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/Engine.h"

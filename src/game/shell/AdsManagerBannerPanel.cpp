@@ -1,6 +1,8 @@
 // The panel that offers to take a banner away, for the rest of the run, in exchange for a reward video.
 
 #include "engine/ui/UiRect.h"
+
+#include <algorithm>
 #include "game/shell/Ads.h"
 #include "game/shell/AdsManager.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"

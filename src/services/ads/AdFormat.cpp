@@ -1,5 +1,7 @@
 #include "services/ads/AdFormat.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace kerbside::mediation {

@@ -1,5 +1,6 @@
 #include "services/ads/AdReporting.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Preferences.h"

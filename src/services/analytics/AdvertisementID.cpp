@@ -1,5 +1,8 @@
 #include "services/analytics/AdvertisementID.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "platform/JsonReader.h"
 
 namespace kerbside {

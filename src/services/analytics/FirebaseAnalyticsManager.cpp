@@ -1,5 +1,7 @@
 #include "services/analytics/FirebaseAnalyticsManager.h"
 
+#include <algorithm>
+
 #include "platform/Device.h"
 #include "services/Quietly.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"

@@ -1,5 +1,8 @@
 #include "services/analytics/UserBuckets.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Calendar.h"
 #include "platform/Preferences.h"
 

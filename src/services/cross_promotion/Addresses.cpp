@@ -1,5 +1,7 @@
 #include "services/cross_promotion/Addresses.h"
 
+#include <algorithm>
+
 #include "platform/AppSettings.h"
 
 namespace kerbside::UTM {

@@ -1,5 +1,8 @@
 #include "services/cross_promotion/Creative.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/JsonReader.h"
 #include "services/cross_promotion/Addresses.h"
 

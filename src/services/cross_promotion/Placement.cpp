@@ -1,5 +1,7 @@
 #include "services/cross_promotion/Placement.h"
 
+#include <algorithm>
+
 #include "engine/core/EnumName.h"
 #include "engine/ui/Button.h"
 #include "platform/Device.h"

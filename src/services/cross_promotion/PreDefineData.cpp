@@ -1,5 +1,8 @@
 #include "services/cross_promotion/PreDefineData.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "engine/core/Table.h"
 
 namespace kerbside::UTM {

@@ -1,5 +1,7 @@
 #include "services/remote_config/RemoteConfig_Scriptable.h"
 
+#include <algorithm>
+
 #include "engine/core/Table.h"
 
 namespace kerbside {

@@ -1,5 +1,7 @@
 #include "content/kit/Sounds.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Table.h"

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

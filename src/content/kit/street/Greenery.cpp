@@ -59,8 +59,9 @@ void Scatter(Sketch& sketch, Vec2 size, float spacing, const Model& model) {
     const int rows = std::max(1, static_cast<int>(size.y / spacing));
     Random& random = sketch.random;
     for (int cell = 0; cell < columns * rows; ++cell) {
-        const float x = (cell % columns + random.Float(0.25f, 0.75f)) / columns - 0.5f;
-        const float z = (cell / columns + random.Float(0.25f, 0.75f)) / rows - 0.5f;
+        const int column = cell % columns, row = cell / columns;
+        const float x = (column + random.Float(0.25f, 0.75f)) / columns - 0.5f;
+        const float z = (row + random.Float(0.25f, 0.75f)) / rows - 0.5f;
         sketch.Put({x * size.x, 0, z * size.y}, random.Float(0, 360), model);
     }
 }

@@ -125,7 +125,7 @@ void PaintAlongPiece(Painter& painter, int button, Vec2 stretch, float width, Co
     constexpr std::array<std::pair<Vec2, float>, 4> curves{
         {{{0, side}, 0}, {{side, 0}, 180}, {{0, 0}, 90}, {{side, side}, 270}}};
     const auto point = [&](float along, float across) {
-        if (button == 0) return Vec2(along * side, side / 2 + across);
+        if (button == 0) return Vec2(along * side, side / 2.0f + across);
         const auto [corner, start] = curves.at(button - 1);
         const float angle = Radians(start + 90 * along);
         return corner + Vec2(std::sin(angle), -std::cos(angle)) * (radius + across);

@@ -189,8 +189,8 @@ void Gateway(Sketch& sketch, int index, bool isFinish) {
         for (const int row : {0, 1}) {
             const Color dark = isFinish ? charcoal : color;
             const bool isDark = isFinish ? (column + row) % 2 : column / 2 % 2;
-            sketch.mesh.Box({(column + 0.5f - squares / 2) * square, height + row * square, 0}, {square, square, 0.5f},
-                            isDark ? dark : white);
+            sketch.mesh.Box({(column + 0.5f - squares / 2.0f) * square, height + row * square, 0},
+                            {square, square, 0.5f}, isDark ? dark : white);
         }
     }
 }

@@ -108,8 +108,9 @@ void Bay(Sketch& sketch, int index) {
 }
 
 void Shed(Sketch& sketch) {
+    constexpr int middleBay = bays / 2;
     for (int bay = 0; bay < bays; ++bay) {
-        sketch.Put({(bay - bays / 2) * bayWidth, 0, 0}, 0, [bay](Sketch& inner) { Bay(inner, bay); });
+        sketch.Put({(bay - middleBay) * bayWidth, 0, 0}, 0, [bay](Sketch& inner) { Bay(inner, bay); });
     }
 }
 

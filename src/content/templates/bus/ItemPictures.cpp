@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
@@ -13,7 +14,7 @@ namespace kerbside {
 namespace {
 
 constexpr int size = 192;
-const Vec2 middle(size / 2);
+const Vec2 middle(size / 2.0f);
 constexpr PortraitView headOn{.width = size, .height = size, .yaw = 0, .pitch = 0};
 
 MaterialPtr Flat(TexturePtr texture) {

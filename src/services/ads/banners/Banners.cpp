@@ -1,5 +1,7 @@
 #include "services/ads/banners/Banners.h"
 
+#include <algorithm>
+
 #include "services/ads/AdParts.h"
 
 namespace kerbside::mediation {

@@ -1,5 +1,7 @@
 #include "services/ads/full_screen/FullScreenRecords.h"
 
+#include <algorithm>
+
 #include "services/ads/AdParts.h"
 
 namespace kerbside::mediation {

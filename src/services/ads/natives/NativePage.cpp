@@ -1,6 +1,7 @@
 #include "services/ads/natives/NativePage.h"
 
 #include <strings.h>
+#include <algorithm>
 
 #include "engine/audio/Audio.h"
 #include "services/ads/AdParts.h"

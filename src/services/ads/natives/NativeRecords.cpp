@@ -1,5 +1,7 @@
 #include "services/ads/natives/NativeRecords.h"
 
+#include <algorithm>
+
 #include "services/ads/AdParts.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"
 

@@ -6,7 +6,7 @@ namespace kerbside {
 namespace {
 
 const Place tagPlace = Place::BottomBand(12, 30, 8);
-constexpr TextStyle tagLettering = theme::heading.Sized(19).OnOneLine();
+const TextStyle tagLettering = theme::heading.Sized(19).OnOneLine();
 
 /// Keeps the text beside it the same as another.
 class TextCopy : public Component {

@@ -1,4 +1,6 @@
 #include "content/scenes/menu/shop/Shop.h"
+
+#include <algorithm>
 #include "content/scenes/shell/Dioramas.h"
 #include "content/scenes/shell/WhenShown.h"
 #include "game/menu/ModeSelection.h"
