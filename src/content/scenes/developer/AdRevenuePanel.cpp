@@ -1,5 +1,7 @@
 #include "content/scenes/developer/DeveloperPanels.h"
 
+#include <utility>
+
 #include "content/scenes/developer/Form.h"
 #include "services/ads/TestingAdRevenueAnalytics.h"
 
@@ -48,24 +50,26 @@ void BuildAdRevenuePanel() {
     Form form(screen, 2, "Ads");
     panel.adNetworkDropDown = form.Row("Network").Choice();
     panel.adNetworkDropDown->changed.Connect(panel, &Panel::NetworkDropDownChange);
-    const auto addFormat = [&](const char* caption, const char* adType) -> Form& {
-        return form.Row(caption).Action("IDs", panel, &Panel::ShowID, adType);
+    using Operation = void (Panel::*)();
+    struct Format {
+        const char* caption;
+        const char* adType;
+        // Banners are shown and hidden; full-screen ads are loaded and shown.
+        std::pair<const char*, Operation> first, second;
     };
-    addFormat("Small banner", "SmallBanner")
-        .Action("Show", panel, &Panel::ShowSmallBanner)
-        .Action("Hide", panel, &Panel::HideBanner);
-    addFormat("Large banner", "LargeBanner")
-        .Action("Show", panel, &Panel::ShowLargeBanner)
-        .Action("Hide", panel, &Panel::HideBanner);
-    addFormat("Interstitial", "Interstitial")
-        .Action("Load", panel, &Panel::LoadInterstitial)
-        .Action("Show", panel, &Panel::ShowInterstitial);
-    addFormat("Rewarded", "Rewarded")
-        .Action("Load", panel, &Panel::LoadRewarded)
-        .Action("Show", panel, &Panel::ShowRewarded);
-    addFormat("App open", "AppOpen")
-        .Action("Load", panel, &Panel::LoadAppOpen)
-        .Action("Show", panel, &Panel::ShowAppOpen);
+    const Format formats[] = {
+        {"Small banner", "SmallBanner", {"Show", &Panel::ShowSmallBanner}, {"Hide", &Panel::HideBanner}},
+        {"Large banner", "LargeBanner", {"Show", &Panel::ShowLargeBanner}, {"Hide", &Panel::HideBanner}},
+        {"Interstitial", "Interstitial", {"Load", &Panel::LoadInterstitial}, {"Show", &Panel::ShowInterstitial}},
+        {"Rewarded", "Rewarded", {"Load", &Panel::LoadRewarded}, {"Show", &Panel::ShowRewarded}},
+        {"App open", "AppOpen", {"Load", &Panel::LoadAppOpen}, {"Show", &Panel::ShowAppOpen}},
+    };
+    for (const Format& format : formats) {
+        form.Row(format.caption)
+            .Action("IDs", panel, &Panel::ShowID, format.adType)
+            .Action(format.first.first, panel, format.first.second)
+            .Action(format.second.first, panel, format.second.second);
+    }
 }
 
 }  // namespace kerbside

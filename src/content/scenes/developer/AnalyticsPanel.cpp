@@ -5,6 +5,7 @@
 
 namespace kerbside {
 
+using developer::AddDebugLog;
 using developer::AddDeveloperScreen;
 using developer::Form;
 
@@ -12,8 +13,7 @@ void BuildAnalyticsPanel() {
     using Panel = Test_FirebaseAnalytics;
     Object& screen = AddDeveloperScreen("Analytics");
     Panel& panel = screen.Add<Panel>();
-    FirebaseAnalyticsManager::Instance()->isDebugLog = true;
-    Form(screen, 0, "Debug log").LogView();
+    AddDebugLog(screen, FirebaseAnalyticsManager::Instance()->isDebugLog);
 
     Form form(screen, 1, "Send an event");
     const std::pair<const char*, void (Panel::*)(int)> forms[] = {{"Name only", &Panel::LevelSend},

@@ -10,6 +10,7 @@
 namespace kerbside {
 namespace {
 
+using developer::AddDebugLog;
 using developer::AddDeveloperScreen;
 using developer::Form;
 
@@ -83,8 +84,7 @@ void BuildFirstNetworkPanel() {
     Object& screen = AddDeveloperScreen("First network");
     Panel& panel = screen.Add<Panel>();
     panel.adsManager = AdsManager_AdmobMediation::Instance();
-    panel.adsManager->isDebugLog = true;
-    Form(screen, 0, "Debug log").LogView();
+    AddDebugLog(screen, panel.adsManager->isDebugLog);
 
     Form inlineAds(screen, 1, "Banners and natives");
     const std::tuple<const char*, Operation, Operation> banners[] = {

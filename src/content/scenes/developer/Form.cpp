@@ -96,6 +96,11 @@ void Form::LogView() {
     Output().Owner().Add<LogFollower>();
 }
 
+void AddDebugLog(Object& screen, bool& isDebugLog) {
+    isDebugLog = true;
+    Form(screen, 0, "Debug log").LogView();
+}
+
 Object& AddDeveloperScreen(std::string title) {
     CreateServices();
     Object& canvas = ui::AddCanvas({}, "DeveloperPanel");

@@ -43,5 +43,7 @@ private:
 
 /// Starts the services, and gives the canvas for the cards.
 Object& AddDeveloperScreen(std::string title);
+/// Turns a manager's debug log on, and follows it in the first card.
+void AddDebugLog(Object& screen, bool& isDebugLog);
 
 }  // namespace kerbside::developer

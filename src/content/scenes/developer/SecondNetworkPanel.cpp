@@ -5,6 +5,7 @@
 
 namespace kerbside {
 
+using developer::AddDebugLog;
 using developer::AddDeveloperScreen;
 using developer::Form;
 
@@ -12,8 +13,7 @@ void BuildSecondNetworkPanel() {
     using Panel = Testing_Bigo;
     Object& screen = AddDeveloperScreen("Second network");
     Panel& panel = screen.Add<Panel>();
-    AdsManager_Bigo::Instance()->isDebugLog = true;
-    Form(screen, 0, "Debug log").LogView();
+    AddDebugLog(screen, AdsManager_Bigo::Instance()->isDebugLog);
 
     Form banners(screen, 1, "Banners");
     banners.Row("Banner").Action("Show", panel, &Panel::ShowBanner).Action("Hide", panel, &Panel::HideBanner);
