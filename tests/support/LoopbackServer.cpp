@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <deque>
+
 #include "engine/core/Log.h"
 #include "support/TemporaryFolder.h"
 
@@ -28,6 +31,62 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
 }
 
+/// The server's workers, who are all waiting for requests before the server counts as started. A process that a test
+/// forks while a thread is still starting may inherit a lock that the thread held, and the address sanitizer's
+/// allocator then never lets it go.
+class WaitingWorkers : public httplib::TaskQueue {
+public:
+    explicit WaitingWorkers(std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) threads.emplace_back([this] { Work(); });
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return waiting == threads.size(); });
+    }
+
+    void enqueue(std::function<void()> task) override {
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        changed.notify_all();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mutex);
+            isShuttingDown = true;
+        }
+        changed.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    /// Takes the tasks in turn; when shutting down, the rest first.
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            ++waiting;
+            changed.notify_all();
+            changed.wait(lock, [&] { return isShuttingDown || !tasks.empty(); });
+            --waiting;
+            if (tasks.empty()) return;
+            const std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> threads;
+    std::size_t waiting = 0;
+    bool isShuttingDown = false;
+};
+
+constexpr std::size_t workerCount = 8;
+
 }  // namespace
 
 struct LoopbackServer::State {
@@ -48,6 +107,7 @@ struct LoopbackServer::State {
     std::string scheme;
     int port = 0;
     std::thread listener;
+    std::atomic<bool> hasWorkers = false;
 
     std::mutex mutex;
     std::condition_variable closing;
@@ -64,11 +124,17 @@ LoopbackServer::LoopbackServer(Security security) : state(std::make_unique<State
     setenv("no_proxy", "127.0.0.1", 1);
     const auto handle = std::bind_front(&State::Handle, state.get());
     state->server->Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
+    state->server->new_task_queue = [state = state.get()] {
+        auto* workers = new WaitingWorkers(workerCount);
+        state->hasWorkers = true;
+        return workers;
+    };
     state->port = state->server->bind_to_any_port("127.0.0.1");
     if (state->port < 0) Fail("Cannot listen on the loopback interface");
     state->listener = std::thread([this] { state->server->listen_after_bind(); });
-    // A server that is not running yet would ignore being stopped.
-    while (!state->server->is_running()) std::this_thread::yield();
+    // A server that is not running yet would ignore being stopped, and one whose workers are still starting is no
+    // server to fork beside.
+    while (!state->server->is_running() || !state->hasWorkers) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
