@@ -43,7 +43,11 @@ void main() {
 #endif
     float alpha = shade.a;
 #ifdef LAMPLIT
-    color += lampAlbedo * min(LightOf(lamps[0]) + LightOf(lamps[1]), 1.1);
+    vec3 fromLamps = LightOf(lamps[0]);
+#ifdef TWO_LAMPS
+    fromLamps += LightOf(lamps[1]);
+#endif
+    color += lampAlbedo * min(fromLamps, 1.1);
 #endif
 #ifdef TEXTURED
     vec4 texel = texture(picture, texturePlace);

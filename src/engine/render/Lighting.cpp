@@ -51,11 +51,13 @@ Lighting Lighting::OfScene(const View& view) {
     return lighting;
 }
 
-bool Lighting::LampsReach(const Bounds& bounds) const {
-    return std::ranges::any_of(lamps, [&](const Lamp& lamp) {
+int Lighting::LampsReaching(const Bounds& bounds) const {
+    const auto reaches = [&](const Lamp& lamp) {
         return glm::all(glm::lessThanEqual(lamp.bounds.min, bounds.max)) &&
                glm::all(glm::lessThanEqual(bounds.min, lamp.bounds.max));
-    });
+    };
+    const auto last = std::ranges::find_if(lamps.rbegin(), lamps.rend(), reaches);
+    return static_cast<int>(lamps.rend() - last);
 }
 
 }  // namespace kerbside

@@ -35,7 +35,8 @@ struct Lighting {
     /// The active scene's settings, lightning and nearest lamps.
     static Lighting OfScene(const View& view);
 
-    bool LampsReach(const Bounds& bounds) const;
+    /// How many of the first lamps a surface within `bounds` must be lit by, so that all that reach it are among them.
+    int LampsReaching(const Bounds& bounds) const;
 };
 
 }  // namespace kerbside

@@ -24,7 +24,7 @@ void SurfacePass::Draw(std::span<const Drawable* const> drawables, const View& v
         const Material& material = *drawable->material;
         Program& program = ProgramFor({.lit = material.lit,
                                        .shadowed = material.lit && sunView && sunView->Sees(drawable->bounds),
-                                       .lamplit = material.lit && lighting.LampsReach(drawable->bounds),
+                                       .lamps = material.lit ? lighting.LampsReaching(drawable->bounds) : 0,
                                        .textured = material.texture != nullptr,
                                        .blended = material.blend != Material::Blend::Opaque,
                                        .hazy = ReachesFog(drawable->bounds, view, lighting.fog)});
@@ -52,7 +52,8 @@ Program& SurfacePass::ProgramFor(Variant variant) {
     std::vector<std::string_view> switches;
     if (variant.lit) switches.push_back("LIT");
     if (variant.shadowed) switches.push_back("SHADOWED");
-    if (variant.lamplit) switches.push_back("LAMPLIT");
+    if (variant.lamps > 0) switches.push_back("LAMPLIT");
+    if (variant.lamps > 1) switches.push_back("TWO_LAMPS");
     if (variant.textured) switches.push_back("TEXTURED");
     if (variant.blended) switches.push_back("BLENDED");
     if (variant.hazy) switches.push_back("HAZY");

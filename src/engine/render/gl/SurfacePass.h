@@ -19,7 +19,10 @@ public:
 
 private:
     struct Variant {
-        bool lit, shadowed, lamplit, textured, blended, hazy;
+        bool lit, shadowed;
+        /// How many lamps light it.
+        int lamps;
+        bool textured, blended, hazy;
 
         auto operator<=>(const Variant&) const = default;
     };
