@@ -1,4 +1,7 @@
+#include "content/kit/street/Path.h"
+#include "content/levels/LevelRecord.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Table.h"
 #include "game/level/GameManager.h"
 #include "play/LevelSteps.h"
 #include "play/MenuTest.h"
@@ -22,6 +25,14 @@ protected:
             Reach(player, "StartEngine");
             play(player);
         });
+    }
+
+    /// From the bus to where the street first bends, in metres.
+    static float DistanceToTheBend() {
+        const Path street = LevelRecord::Read(Table::Load("levels/tutorial.json")).course.path;
+        float bend = 0;
+        while (bend < street.Length() && street.CurvatureAt(bend) == 0) ++bend;
+        return FlatDistance(GameManager::instance->player->Position(), street.At(bend).position);
     }
 
     static void HoldGasUntil(Player& player, const std::string& text) {
@@ -56,6 +67,8 @@ TEST_F(Tutorial, HandsOutTheControlsOneLessonAtATime) {
         HoldGasUntil(player, "earned the steering");
         player.Tap("Gear");
         HoldGasUntil(player, "Drag the wheel");
+        // The chase camera shows a bend clearly from about this far.
+        EXPECT_LT(DistanceToTheBend(), 40);
         player.Tap("SteeringWheel");
         EXPECT_FALSE(FindByName("SteeringHint"));
 
