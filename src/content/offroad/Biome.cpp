@@ -28,7 +28,9 @@ Biome Forest() {
             .watersideTrees = {Birch, Oak},
             .shrubs = {Shrub, Shrub, Stump},
             .tufts = {Tuft, Tuft, DryTuft, Flowers, Flowers},
-            .woodedness = 0.62f};
+            .woodedness = 0.62f,
+            .lodge = Cabin,
+            .tower = Lookout};
 }
 
 Biome Snow() {
@@ -48,7 +50,9 @@ Biome Snow() {
             .watersideTrees = {DeadTree, Fir},
             .shrubs = {Shrub, Stump},
             .tufts = {DryTuft},
-            .woodedness = 0.46f};
+            .woodedness = 0.46f,
+            .lodge = Chalet,
+            .tower = Lookout};
 }
 
 Biome Desert() {
@@ -69,7 +73,9 @@ Biome Desert() {
             .watersideTrees = {Palm},
             .shrubs = {BarrelCactus, Agave},
             .tufts = {DryTuft},
-            .woodedness = 0.2f};
+            .woodedness = 0.2f,
+            .lodge = Adobe,
+            .tower = WaterTower};
 }
 
 }  // namespace

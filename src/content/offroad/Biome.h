@@ -32,6 +32,8 @@ struct Biome {
     std::vector<Model> trees, watersideTrees, shrubs, tufts;
     /// The share of the places near the track that have a tree.
     float woodedness;
+    /// What stands by the track where a trail starts and ends.
+    Model lodge, tower;
 
     static const Biome& Of(Land land);
 };

@@ -4,7 +4,6 @@
 #include "content/kit/street/Markers.h"
 #include "content/kit/street/Route.h"
 #include "content/offroad/TrailSite.h"
-#include "content/offroad/WildModels.h"
 #include "content/templates/people/Stops.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -76,8 +75,8 @@ void BuildTrailhead(TrailSite& site) {
     const Path& path = site.record.path;
     markers::AddStartingPoint(site.level, path.At(0));
     CloseTrack(site, Turned(path.At(-TrailRecord::leadIn), 180));
-    site.Put(Turned(path.At(6, -14), 110), models::Cabin);
-    site.Put(path.At(10, 11.5f), models::Lookout);
+    site.Put(Turned(path.At(6, -14), 110), site.biome.lodge);
+    site.Put(path.At(10, 11.5f), site.biome.tower);
     for (const float side : {-1.0f, 1.0f}) FenceAlong(site, path.Slice(-26, 14), side * 6.8f);
     if (!site.record.showsTitle) return;
 
@@ -110,9 +109,9 @@ void BuildTerminus(TrailSite& site, Route& route) {
     }
 
     CloseTrack(site, Moved(end, {0, 0, TrailRecord::runOut}));
-    site.Put(Turned(Moved(end, {-16, 0, 54}), 130), models::Cabin);
-    site.Put(Moved(end, {12, 0, 60}), models::Lookout);
-    site.Put(Turned(Moved(end, {-19, 0, 26}), 80), models::Cabin);
+    site.Put(Turned(Moved(end, {-16, 0, 54}), 130), site.biome.lodge);
+    site.Put(Moved(end, {12, 0, 60}), site.biome.tower);
+    site.Put(Turned(Moved(end, {-19, 0, 26}), 80), site.biome.lodge);
     PitchCamp(site, Moved(end, {14.5f, 0, 24}));
 }
 
@@ -149,7 +148,7 @@ void BuildCoins(TrailSite& site, const Path& road) {
 void BuildPickUp(TrailSite& site, const Path& road) {
     const Pose bay = Middle(road, {passingLane, 0, 0});
     AddPickUpStop(site.level, bay, waitingPeople, LayPlatform(site, bay));
-    site.Put(Turned(Moved(bay, {12, 0, -7}), -70), models::Cabin);
+    site.Put(Turned(Moved(bay, {12, 0, -7}), -70), site.biome.lodge);
 }
 
 }  // namespace kerbside::trail

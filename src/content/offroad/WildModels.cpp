@@ -183,6 +183,63 @@ void Cabin(Sketch& sketch) {
     sketch.Solid(Vec3(0), {7, 5, 8});
 }
 
+void Chalet(Sketch& sketch) {
+    constexpr float plinth = 0.6f, ridge = 6.8f, halfBase = 3.8f, halfDepth = 4.3f;
+    sketch.mesh.Block(-axis::up * 0.6f, {2 * halfBase, plinth + 0.6f, 2 * halfDepth + 0.4f}, palette::rock);
+    sketch.mesh.Prism({{-halfBase, plinth}, {0, ridge}, {halfBase, plinth}}, -halfDepth, halfDepth, palette::wood);
+    sketch.mesh.Mirrored([&] {
+        sketch.mesh.Prism({{0, ridge}, {0, ridge + 0.45f}, {4.2f, 1.4f}, {4.2f, 0.95f}}, -halfDepth - 0.3f,
+                          halfDepth + 0.6f, sketch.Top(palette::roofs[1]));
+    });
+    sketch.mesh.Prism({{-2.2f, 2.9f}, {0, 5.7f}, {2.2f, 2.9f}}, halfDepth, halfDepth + 0.06f,
+                      Surface(palette::glass).Glowing());
+    sketch.mesh.Box({0, 4.2f, halfDepth + 0.08f}, {0.16f, 2.8f, 0.1f}, palette::wood.Shaded(0.8f));
+    sketch.mesh.Block({0, plinth, halfDepth}, {1.3f, 2.1f, 0.3f}, palette::red.Shaded(0.7f));
+    sketch.mesh.Block({1.4f, 4.5f, -2}, {0.8f, 3.6f, 0.8f}, palette::rock);
+    // Firewood stacked beside the door.
+    for (int row = 0; row < 3; ++row) {
+        for (int log = 0; log < 4 - row; ++log) {
+            const Vec3 end{1.1f, plinth + 0.2f + 0.36f * row, halfDepth + 0.3f + 0.4f * log + 0.2f * row};
+            sketch.mesh.Cylinder(end, end + axis::right * 1.6f, 0.19f, palette::bark.Shaded(1.1f), 6);
+        }
+    }
+    sketch.Solid(Vec3(0), {2 * halfBase + 1, 6, 2 * halfDepth});
+}
+
+void Adobe(Sketch& sketch) {
+    constexpr Color clay = palette::walls[1];
+    constexpr float eaves = 3.4f, upper = 2.6f;
+    const auto beamEnds = [&](float x0, float x1, float y, float z) {
+        for (float x = x0; x <= x1; x += 1.2f) {
+            sketch.mesh.Cylinder({x, y, z - 0.4f}, {x, y, z + 0.5f}, 0.12f, palette::bark, 5);
+        }
+    };
+    sketch.mesh.Block(-axis::up * 0.6f, {8, eaves + 0.6f, 7}, clay);
+    sketch.mesh.Block({0, eaves, 0}, {8.3f, 0.35f, 7.3f}, clay.Shaded(1.06f));
+    sketch.mesh.Block({-1.6f, eaves, -1}, {4, upper, 4.2f}, clay.Shaded(0.95f));
+    sketch.mesh.Block({-1.6f, eaves + upper, -1}, {4.3f, 0.3f, 4.5f}, clay.Shaded(1.02f));
+    beamEnds(-3.2f, 3.4f, eaves - 0.35f, 3.5f);
+    beamEnds(-3.2f, 0, eaves + upper - 0.35f, 1.1f);
+
+    sketch.mesh.Block({1.5f, 0, 3.5f}, {1.3f, 2.3f, 0.2f}, palette::teal.Shaded(0.7f));
+    sketch.mesh.Box({-2.2f, 1.8f, 3.5f}, {1.2f, 1, 0.12f}, Surface(palette::glass).Glowing());
+    sketch.mesh.Box({-1.6f, eaves + 1.3f, 1.1f}, {1.1f, 0.9f, 0.12f}, Surface(palette::glass).Glowing());
+    // The shade over the door: four posts and a roof of poles.
+    for (const float x : {0.2f, 2.8f}) sketch.mesh.Beam({x, 0, 5.6f}, {x, 2.7f, 5.6f}, 0.16f, palette::bark);
+    sketch.mesh.Beam({0, 2.7f, 5.6f}, {3, 2.7f, 5.6f}, 0.18f, palette::bark);
+    for (float x = 0.3f; x < 2.8f; x += 0.35f) {
+        sketch.mesh.Beam({x, 2.85f, 3.4f}, {x, 2.85f, 5.9f}, 0.1f, palette::wood);
+    }
+    // A ladder up to the lower roof.
+    for (const float z : {-0.45f, 0.45f}) sketch.mesh.Beam({4.8f, 0, z}, {4.1f, eaves + 1, z}, 0.12f, palette::wood);
+    for (float rung = 0.5f; rung < eaves; rung += 0.55f) {
+        const float x = 4.8f - 0.7f * rung / (eaves + 1);
+        sketch.mesh.Beam({x, rung, -0.45f}, {x, rung, 0.45f}, 0.08f, palette::wood);
+    }
+    sketch.mesh.Cone({-0.4f, 0, 4.1f}, {-0.4f, 0.8f, 4.1f}, 0.38f, 0.26f, palette::roofs[0], 7);
+    sketch.Solid(Vec3(0), {8.3f, eaves + upper, 7.3f});
+}
+
 void Lookout(Sketch& sketch) {
     constexpr float deck = 6;
     for (int corner = 0; corner < 4; ++corner) {
@@ -193,6 +250,22 @@ void Lookout(Sketch& sketch) {
     sketch.mesh.Box({0, deck + 0.5f, 0}, {3.6f, 1.1f, 3.6f}, palette::wood);
     sketch.mesh.Cone({0, deck + 2.3f, 0}, {0, deck + 3.8f, 0}, 3, 0, sketch.Top(palette::roofs[3]), 8);
     sketch.Solid(Vec3(0), {3.8f, deck, 3.8f});
+}
+
+void WaterTower(Sketch& sketch) {
+    constexpr float stand = 6, tank = 3, radius = 1.9f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Quat turn = Euler(0, 90.0f * corner, 0);
+        sketch.mesh.Beam(turn * Vec3(1.7f, -0.5f, 1.7f), turn * Vec3(1.2f, stand, 1.2f), 0.24f, palette::bark);
+        sketch.mesh.Beam(turn * Vec3(1.6f, 0.6f, 1.6f), turn * Vec3(-1.35f, stand - 1, 1.35f), 0.14f, palette::wood);
+    }
+    sketch.mesh.Cylinder({0, stand, 0}, {0, stand + tank, 0}, radius, palette::wood.Shaded(0.9f), 10);
+    for (const float band : {0.6f, 2.2f}) {
+        sketch.mesh.Cylinder({0, stand + band, 0}, {0, stand + band + 0.15f, 0}, radius + 0.05f, palette::charcoal, 10);
+    }
+    sketch.mesh.Cone({0, stand + tank, 0}, {0, stand + tank + 1.1f, 0}, radius + 0.2f, 0, palette::roofs[0], 10);
+    sketch.mesh.Beam({radius, stand + 0.4f, 0}, {radius + 0.8f, stand - 1.2f, 0}, 0.16f, palette::steel);
+    sketch.Solid(Vec3(0), {3.6f, stand, 3.6f});
 }
 
 void LanternPost(Sketch& sketch) {

@@ -28,7 +28,12 @@ void Tent(Sketch& sketch);
 /// Stones and logs, without the flames.
 void Hearth(Sketch& sketch);
 void Cabin(Sketch& sketch);
+/// An A-frame hut, whose roof comes down to the ground.
+void Chalet(Sketch& sketch);
+/// Earthen walls with flat roofs, and a shade over the door.
+void Adobe(Sketch& sketch);
 void Lookout(Sketch& sketch);
+void WaterTower(Sketch& sketch);
 void LanternPost(Sketch& sketch);
 
 }  // namespace kerbside::models
