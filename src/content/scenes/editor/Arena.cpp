@@ -1,10 +1,14 @@
 #include "content/scenes/editor/Arena.h"
 
+#include <array>
+#include <vector>
+
 #include "content/kit/Palette.h"
 #include "content/kit/street/Buildings.h"
 #include "content/kit/street/Furniture.h"
 #include "content/kit/street/Greenery.h"
 #include "content/kit/street/ParkedVehicles.h"
+#include "content/kit/street/Path.h"
 #include "content/scenes/editor/Props.h"
 #include "content/scenes/editor/RoadPieces.h"
 #include "content/scenes/editor/WeatheredScenery.h"
@@ -43,7 +47,34 @@ void DrawTufts(Scenery& scenery, Vec3 middle, Color ground) {
     for (int flower = 0; flower < flowers; ++flower) mesh.Disc(near(clump, 2.2f), 0.17f, axis::up, petals, 5);
 }
 
-/// Mown in squares where the road may go, which shows the grid.
+/// The foot of each wall, with the land to its left.
+std::vector<Path> WallLines() {
+    const Rect inside = Inside();
+    std::vector<Path> lines;
+    Pose corner{{inside.max.x, 0, inside.min.y}};
+    for (int side = 0; side < 4; ++side) {
+        lines.push_back(Path(corner).Straight(side % 2 ? inside.Size().x : inside.Size().y));
+        corner = Turned(lines.back().End(), -90);
+    }
+    return lines;
+}
+
+/// A hedge at the foot of a wall, with trees in it that look over the wall. It keeps within the strip that no road
+/// piece or patch reaches.
+void DrawHedgerow(Scenery& scenery, const Path& line) {
+    constexpr float spacing = 8;
+    constexpr std::array trees{models::Tree, models::Tree, models::Poplar, models::Pine};
+    scenery.Sweep(line, {{-2.6f, 0}, {-2.4f, 1.1f}, {-1.9f, 1.6f}, {-0.9f, 1.6f}, {-0.4f, 1.1f}, {-0.2f, 0}},
+                  scenery.Top(palette::leaves[2]), Scenery::Layer::Standing);
+    Random& random = scenery.random;
+    for (float distance = spacing / 2; distance < line.Length(); distance += spacing / 2) {
+        const bool isBack = static_cast<int>(distance / spacing * 2) % 2;
+        const Pose place = line.At(distance + random.Float(-1, 1), isBack ? -1.6f : -4);
+        scenery.Place(Turned(place, random.Float(0, 360)), random.Pick(trees));
+    }
+}
+
+/// Mown in squares where the road may go, which shows the grid, and hedged along the walls.
 void DrawGround(Scenery& scenery) {
     scenery.AddLand(Inside(), palette::grass);
     // Snow that was as white as the roofs would leave nothing to see from above.
@@ -58,6 +89,7 @@ void DrawGround(Scenery& scenery) {
             DrawTufts(scenery, middle, color);
         }
     }
+    for (const Path& line : WallLines()) DrawHedgerow(scenery, line);
 }
 
 void Copse(Sketch& sketch) {
@@ -142,13 +174,7 @@ void DrawWall(Scenery& scenery, const Path& line) {
 }
 
 void DrawWalls(Scenery& scenery) {
-    const Rect inside = Inside();
-    Pose corner{{inside.max.x, 0, inside.min.y}};
-    for (int side = 0; side < 4; ++side) {
-        const Path line = Path(corner).Straight(side % 2 ? inside.Size().x : inside.Size().y);
-        DrawWall(scenery, line);
-        corner = Turned(line.End(), -90);
-    }
+    for (const Path& line : WallLines()) DrawWall(scenery, line);
 }
 
 Object& AddWalls(Object& parent, std::string name, bool on) {
