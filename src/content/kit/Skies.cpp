@@ -88,4 +88,9 @@ void Apply(const SkyPtr& sky, float fogStart, float fogEnd) {
     settings.fog = {.on = true, .color = sky->horizon, .start = fogStart, .end = fogEnd};
 }
 
+void ApplyInTown(const SkyPtr& sky, float fogStart, float fogEnd) {
+    Apply(sky, fogStart, fogEnd);
+    RenderSettings::Get().fog.lowestQualityEnd = lowestQualityTownSight;
+}
+
 }  // namespace kerbside::skies

@@ -35,11 +35,11 @@ const City& TheCity() {
 
 void FillLevel(Object& level, const CityLevelRecord& record) {
     BuildCityLevel(level, TheCity().plan, record);
-    if (record.sunset) skies::Apply(skies::Sunset(), fogStart, fogEnd);
+    if (record.sunset) skies::ApplyInTown(skies::Sunset(), fogStart, fogEnd);
 }
 
 void BuildScene(bool night) {
-    skies::Apply(night ? skies::Night() : skies::Day(), fogStart, fogEnd);
+    skies::ApplyInTown(night ? skies::Night() : skies::Day(), fogStart, fogEnd);
     const PlayRig rig = BuildPlayRig({.lifeIcons = 3});
     miniMap::AddDisplay(*rig.root, *rig.miniMapSlot);
     for (const auto& [number, record] : TheCity().levels) {

@@ -34,7 +34,7 @@ const std::vector<DailyCourse>& DailyCourses() {
 }
 
 void BuildDailyScene() {
-    skies::Apply(skies::Day());
+    skies::ApplyInTown(skies::Day());
     const PlayRig rig = BuildPlayRig({.offersSkip = false});
     for (const DailyCourse& course : DailyCourses()) {
         DeferredContent::AddTo(*rig.levels, course.title,

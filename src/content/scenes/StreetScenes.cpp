@@ -42,12 +42,12 @@ void FillLevel(Object& level, const LevelRecord& record) {
     BuildStreetLevel(level, record);
     // Neither the night nor a storm that the level controller has already brought on gives way.
     if (RenderSettings::Get().sky != skies::Day()) return;
-    if (record.conditions.snow) skies::Apply(skies::Snowy());
-    if (record.sunset) skies::Apply(skies::Sunset());
+    if (record.conditions.snow) skies::ApplyInTown(skies::Snowy());
+    if (record.sunset) skies::ApplyInTown(skies::Sunset());
 }
 
 void BuildScene(const StreetScene& scene) {
-    skies::Apply(scene.night ? skies::Night() : skies::Day());
+    skies::ApplyInTown(scene.night ? skies::Night() : skies::Day());
     const PlayRig rig = BuildPlayRig();
     for (const auto& [number, record] : LevelsOf(scene)) {
         DeferredContent::AddTo(*rig.levels, fmt::format("Level {}", number),

@@ -43,7 +43,8 @@ std::vector<Lighting::Lamp> NearestLamps(const View& view, float night) {
 
 Lighting Lighting::OfScene(const View& view) {
     const RenderSettings& settings = RenderSettings::Get();
-    Lighting lighting{settings.sky ? *settings.sky : Sky{}, settings.fog, settings.flareStrength, settings.reflections};
+    Lighting lighting{settings.sky ? *settings.sky : Sky{}, settings.DrawnFog(), settings.flareStrength,
+                      settings.reflections};
     if (lighting.fog.on) lighting.sky.horizon = lighting.fog.color;
     if (!view.HasPerspective()) lighting.fog.on = false;
     if (lighting.sky.night > 0) lighting.lamps = NearestLamps(view, lighting.sky.night);

@@ -40,7 +40,7 @@ glm::ivec2 ScreenPixels() {
 
 View ViewOf(const Camera& camera, glm::ivec2 size) {
     View::Lens lens{camera.fieldOfView, camera.orthographicSize, camera.nearClip, camera.farClip};
-    const Fog& fog = RenderSettings::Get().fog;
+    const Fog fog = RenderSettings::Get().DrawnFog();
     if (fog.on && lens.orthographicSize <= 0)
         lens.farClip = std::min(lens.farClip, std::max(fog.end, lens.nearClip + 1));
     return View(camera.Owner().WorldPose(), lens, size, camera.target != nullptr);

@@ -114,6 +114,21 @@ TEST_F(RendererTest, PanesBlendFromTheFarthestAndFogHidesTheDistance) {
     EXPECT_THAT(PixelAt({-2, -2, 4}), Shows(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(RendererTest, TheLowestQualitySeesOnlyAsFarAsTheSceneAllowsIt) {
+    const auto solid = std::make_shared<Material>();
+    solid->lit = false;
+    Show(Square(red), {0, 0, 4}, solid);
+    RenderSettings& settings = RenderSettings::Get();
+    settings.fog = {.on = true, .color = blue, .start = -4, .end = 12, .lowestQualityEnd = 6};
+    EXPECT_THAT(PixelAt({0, 0, 4}), Shows(Color{0.5f, 0, 0.5f}));
+
+    settings.SetQualityLevel(0);
+    EXPECT_THAT(PixelAt({0, 0, 4}), Shows(Color{0.25f, 0, 0.75f}));
+    settings.fog.lowestQualityEnd = 20;
+    EXPECT_THAT(PixelAt({0, 0, 4}), Shows(Color{0.5f, 0, 0.5f}));
+    settings.SetQualityLevel(RenderSettings::highestQuality);
+}
+
 TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
     RenderSettings::Get().fog = {.on = true, .start = 10, .end = 50};
     camera.cullingMask = ~MaskOf(3);
@@ -141,6 +156,11 @@ TEST_F(RendererTest, TheSunCastsShadowsAndLampsShineOnlyAtNight) {
     sky->night = 1;
     EXPECT_GT(PixelAt({0, 0, 8}).g, sunny + 40);
     EXPECT_NEAR(PixelAt({-4, 0, 8}).g, sunny, 2);
+
+    // A surface that two lamps reach takes the light of both.
+    scenery.AddChild("Lamp", {-4, 0, 0}).Add<Light>().spotAngle = 30;
+    EXPECT_GT(PixelAt({-4, 0, 8}).g, sunny + 40);
+    EXPECT_GT(PixelAt({0, 0, 8}).g, sunny + 40);
 }
 
 TEST_F(RendererTest, AStaticBatchIsOneMeshAndStillFollowsItsMembers) {

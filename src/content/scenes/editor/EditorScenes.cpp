@@ -74,7 +74,7 @@ void HoldBackUntilPlay(UserCreativeLevel& editor, const PlayRig& rig) {
 }
 
 void BuildScene() {
-    skies::Apply(skies::Day(), 110, 260);
+    skies::ApplyInTown(skies::Day(), 110, 260);
     const PlayRig rig = BuildPlayRig();
     // There is no next level to skip to.
     for (const char* skip : {"PauseSkip", "FailSkip"}) rig.root->FindBelow(skip)->SetActive(false);

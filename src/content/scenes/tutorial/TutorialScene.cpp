@@ -10,7 +10,7 @@
 namespace kerbside {
 
 void BuildTutorialScene() {
-    skies::Apply(skies::Day());
+    skies::ApplyInTown(skies::Day());
     const PlayRig rig = BuildPlayRig({.offersSkip = false});
     rig.hud->levelNum->text = "TUTORIAL";
     // No life can be lost here, whatever the mode.
