@@ -5,6 +5,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
 #include "game/Layers.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -19,6 +20,7 @@ namespace kerbside {
 namespace {
 
 using Result = DriveReport::Result;
+using Tier = PlayerOptions::Tier;
 
 struct Level {
     Modes mode;
@@ -68,6 +70,28 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
 INSTANTIATE_TEST_SUITE_P(Every, StreetLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
     return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
 });
+
+using Sight = PlayTest;
+
+TEST_F(Sight, ALowEndDeviceSeesLessFarInTownButNotOnTheTrails) {
+    struct Case {
+        Modes mode;
+        Tier tier;
+        float fogEnd;
+    };
+    for (const Case& sight : {Case{Modes::easy, Tier::high, 240},
+                              {Modes::easy, Tier::low, 130},
+                              {Modes::traffic, Tier::mid, 175},
+                              {Modes::traffic, Tier::low, 130},
+                              {Modes::offroad, Tier::low, 245}}) {
+        SCOPED_TRACE(EnumName(sight.mode));
+        options.tier = sight.tier;
+        Launch([&](Player& player) {
+            StartLevel(player, sight.mode, 1);
+            EXPECT_EQ(RenderSettings::Get().DrawnFog().end, sight.fogEnd) << EnumName(sight.tier);
+        });
+    }
+}
 
 using SideStreets = PlayTest;
 

@@ -88,9 +88,9 @@ void Apply(const SkyPtr& sky, float fogStart, float fogEnd) {
     settings.fog = {.on = true, .color = sky->horizon, .start = fogStart, .end = fogEnd};
 }
 
-void ApplyInTown(const SkyPtr& sky, float fogStart, float fogEnd) {
+void ApplyInTown(const SkyPtr& sky, float fogStart, float fogEnd, float lowestQualitySight) {
     Apply(sky, fogStart, fogEnd);
-    RenderSettings::Get().fog.lowestQualityEnd = lowestQualityTownSight;
+    RenderSettings::Get().fog.lowestQualityEnd = lowestQualitySight;
 }
 
 }  // namespace kerbside::skies

@@ -224,7 +224,7 @@ void Adobe(Sketch& sketch) {
     sketch.mesh.Block({1.5f, 0, 3.5f}, {1.3f, 2.3f, 0.2f}, palette::teal.Shaded(0.7f));
     sketch.mesh.Box({-2.2f, 1.8f, 3.5f}, {1.2f, 1, 0.12f}, Surface(palette::glass).Glowing());
     sketch.mesh.Box({-1.6f, eaves + 1.3f, 1.1f}, {1.1f, 0.9f, 0.12f}, Surface(palette::glass).Glowing());
-    // The shade over the door: four posts and a roof of poles.
+    // The shade over the door: two posts, a beam and a roof of poles.
     for (const float x : {0.2f, 2.8f}) sketch.mesh.Beam({x, 0, 5.6f}, {x, 2.7f, 5.6f}, 0.16f, palette::bark);
     sketch.mesh.Beam({0, 2.7f, 5.6f}, {3, 2.7f, 5.6f}, 0.18f, palette::bark);
     for (float x = 0.3f; x < 2.8f; x += 0.35f) {

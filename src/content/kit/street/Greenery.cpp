@@ -47,13 +47,6 @@ void BroadTree(Sketch& sketch, Color leaves) {
     sketch.mesh.Lump(bough, Vec3(size * 0.62f), leaves.Shaded(1.1f), sketch.Seed());
 }
 
-/// A larger, plainer tree for where there are many.
-void WoodlandTree(Sketch& sketch) {
-    const float size = sketch.random.Float(2.4f, 3.5f);
-    Trunk(sketch, 3);
-    sketch.mesh.Lump({0, 1.8f + size, 0}, {size, size * 1.15f, size}, Leaves(sketch), sketch.Seed());
-}
-
 void Scatter(Sketch& sketch, Vec2 size, float spacing, const Model& model) {
     const int columns = std::max(1, static_cast<int>(size.x / spacing));
     const int rows = std::max(1, static_cast<int>(size.y / spacing));
@@ -99,6 +92,12 @@ void Pine(Sketch& sketch) {
         const Color color = Lerp(needles.Shaded(1 + 0.08f * tier), sketch.Top(needles), 0.15f + 0.4f * tier);
         Taper(sketch, {0, (1.1f + 1.6f * tier) * size, 0}, 3 * size, (2.2f - 0.5f * tier) * size, 0, color, 6);
     }
+}
+
+void WoodlandTree(Sketch& sketch) {
+    const float size = sketch.random.Float(2.4f, 3.5f);
+    Trunk(sketch, 3);
+    sketch.mesh.Lump({0, 1.8f + size, 0}, {size, size * 1.15f, size}, Leaves(sketch), sketch.Seed());
 }
 
 void Poplar(Sketch& sketch) {

@@ -10,6 +10,8 @@ void Tree(Sketch& sketch);
 /// A tree in blossom or in its autumn colours.
 void BrightTree(Sketch& sketch);
 void Pine(Sketch& sketch);
+/// A larger, plainer tree for where there are many.
+void WoodlandTree(Sketch& sketch);
 void Poplar(Sketch& sketch);
 void Palm(Sketch& sketch);
 void Bush(Sketch& sketch);

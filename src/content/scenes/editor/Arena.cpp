@@ -59,11 +59,12 @@ std::vector<Path> WallLines() {
     return lines;
 }
 
-/// A hedge at the foot of a wall, with trees in it that look over the wall. It keeps within the strip that no road
+/// A hedge at the foot of a wall, with trees along it that look over the wall. It keeps within the strip that no road
 /// piece or patch reaches.
 void DrawHedgerow(Scenery& scenery, const Path& line) {
     constexpr float spacing = 8;
-    constexpr std::array trees{models::Tree, models::Tree, models::Poplar, models::Pine};
+    // Plain trees: there are hundreds of them.
+    constexpr std::array trees{models::WoodlandTree, models::WoodlandTree, models::Poplar, models::Pine};
     scenery.Sweep(line, {{-2.6f, 0}, {-2.4f, 1.1f}, {-1.9f, 1.6f}, {-0.9f, 1.6f}, {-0.4f, 1.1f}, {-0.2f, 0}},
                   scenery.Top(palette::leaves[2]), Scenery::Layer::Standing);
     Random& random = scenery.random;

@@ -74,7 +74,9 @@ void HoldBackUntilPlay(UserCreativeLevel& editor, const PlayRig& rig) {
 }
 
 void BuildScene() {
-    skies::ApplyInTown(skies::Day(), 110, 260);
+    // The building camera looks down on the ground from far above it.
+    constexpr float lowestQualitySight = 190;
+    skies::ApplyInTown(skies::Day(), 110, 260, lowestQualitySight);
     const PlayRig rig = BuildPlayRig();
     // There is no next level to skip to.
     for (const char* skip : {"PauseSkip", "FailSkip"}) rig.root->FindBelow(skip)->SetActive(false);
