@@ -80,35 +80,26 @@ void AddNativeEscape(TestingAdmobMediation& panel) {
 
 void BuildFirstNetworkPanel() {
     using Panel = TestingAdmobMediation;
-    using Operation = void (Panel::*)();
     Object& screen = AddDeveloperScreen("First network");
     Panel& panel = screen.Add<Panel>();
     panel.adsManager = AdsManager_AdmobMediation::Instance();
     AddDebugLog(screen, panel.adsManager->isDebugLog);
 
     Form inlineAds(screen, 1, "Banners and natives");
-    const std::tuple<const char*, Operation, Operation> banners[] = {
-        {"Small", &Panel::ShowSmallBanner, &Panel::HideSmallBanner},
-        {"Large", &Panel::ShowLargeBanner, &Panel::HideLargeBanner},
-        {"Adaptive", &Panel::ShowAdaptiveBanner, &Panel::HideAdaptiveBanner},
-        {"Smart", &Panel::ShowSmartBanner, &Panel::HideSmartBanner},
-    };
-    for (const auto& [name, show, hide] : banners) {
-        inlineAds.Row(name).Action("Show", panel, show).Action("Hide", panel, hide);
-    }
+    inlineAds.Pairs(panel, "Show", "Hide",
+                    {{"Small", &Panel::ShowSmallBanner, &Panel::HideSmallBanner},
+                     {"Large", &Panel::ShowLargeBanner, &Panel::HideLargeBanner},
+                     {"Adaptive", &Panel::ShowAdaptiveBanner, &Panel::HideAdaptiveBanner},
+                     {"Smart", &Panel::ShowSmartBanner, &Panel::HideSmartBanner}});
     AddNativeRows(inlineAds, screen, panel);
 
     Form fullScreen(screen, 2, "Full-screen ads and tools");
-    const std::tuple<const char*, Operation, Operation> formats[] = {
-        {"Interstitial", &Panel::LoadInterstitial, &Panel::ShowInterstitial},
-        {"Static", &Panel::LoadInterstitialStatic, &Panel::ShowInterstitialStatic},
-        {"Rewarded", &Panel::LoadRewarded, &Panel::ShowRewarded},
-        {"Rewarded interstitial", &Panel::LoadRewardedInterstitial, &Panel::ShowRewardedInterstitial},
-        {"App open", &Panel::LoadAppOpenAd, &Panel::ShowAppOpenAd},
-    };
-    for (const auto& [name, load, show] : formats) {
-        fullScreen.Row(name).Action("Load", panel, load).Action("Show", panel, show);
-    }
+    fullScreen.Pairs(panel, "Load", "Show",
+                     {{"Interstitial", &Panel::LoadInterstitial, &Panel::ShowInterstitial},
+                      {"Static", &Panel::LoadInterstitialStatic, &Panel::ShowInterstitialStatic},
+                      {"Rewarded", &Panel::LoadRewarded, &Panel::ShowRewarded},
+                      {"Rewarded interstitial", &Panel::LoadRewardedInterstitial, &Panel::ShowRewardedInterstitial},
+                      {"App open", &Panel::LoadAppOpenAd, &Panel::ShowAppOpenAd}});
 
     Image& frame = ui::AddBox(screen, "CustomFrame", Place::Bottom({0, 4}, {440, 72}), theme::card);
     Object& custom = frame.Owner();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Widgets.h"
@@ -24,6 +26,15 @@ public:
     Form& Action(const std::string& label, Panel& panel, void (Panel::*member)(Parameters...),
                  std::type_identity_t<Parameters>... bound) {
         return Action(label, [&panel, member, bound...] { (panel.*member)(bound...); });
+    }
+    /// For each entry, a row of two actions that call the panel's members: a caption, and a member for each label.
+    template <class Panel>
+    Form& Pairs(Panel& panel, const std::string& firstLabel, const std::string& secondLabel,
+                std::initializer_list<std::tuple<const char*, void (Panel::*)(), void (Panel::*)()>> rows) {
+        for (const auto& [caption, first, second] : rows) {
+            Row(caption).Action(firstLabel, panel, first).Action(secondLabel, panel, second);
+        }
+        return *this;
     }
     InputField& Field(std::string value);
     Dropdown& Choice(std::vector<std::string> options = {});

@@ -15,18 +15,14 @@ void BuildSecondNetworkPanel() {
     Panel& panel = screen.Add<Panel>();
     AddDebugLog(screen, AdsManager_Bigo::Instance()->isDebugLog);
 
-    Form banners(screen, 1, "Banners");
-    banners.Row("Banner").Action("Show", panel, &Panel::ShowBanner).Action("Hide", panel, &Panel::HideBanner);
-    banners.Row("Rectangle").Action("Show", panel, &Panel::ShowMRec).Action("Hide", panel, &Panel::HideMRec);
-
-    Form form(screen, 2, "Full-screen ads");
-    form.Row("Interstitial")
-        .Action("Load", panel, &Panel::LoadInterstitial)
-        .Action("Show", panel, &Panel::ShowInterstitial);
-    form.Row("Rewarded")
-        .Action("Load", panel, &Panel::LoadRewardedVideo)
-        .Action("Show", panel, &Panel::ShowRewardedVideo);
-    form.Row("App open").Action("Load", panel, &Panel::LoadAppOpen).Action("Show", panel, &Panel::ShowAppOpen);
+    Form(screen, 1, "Banners")
+        .Pairs(panel, "Show", "Hide",
+               {{"Banner", &Panel::ShowBanner, &Panel::HideBanner}, {"Rectangle", &Panel::ShowMRec, &Panel::HideMRec}});
+    Form(screen, 2, "Full-screen ads")
+        .Pairs(panel, "Load", "Show",
+               {{"Interstitial", &Panel::LoadInterstitial, &Panel::ShowInterstitial},
+                {"Rewarded", &Panel::LoadRewardedVideo, &Panel::ShowRewardedVideo},
+                {"App open", &Panel::LoadAppOpen, &Panel::ShowAppOpen}});
 }
 
 }  // namespace kerbside
