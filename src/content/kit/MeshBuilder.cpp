@@ -94,7 +94,13 @@ MeshBuilder& MeshBuilder::Add(const std::vector<Vertex>& newVertices, const std:
     return *this;
 }
 
-MeshPtr MeshBuilder::Build() {
+MeshPtr MeshBuilder::Build(Order order) {
+    if (order == Order::LatestFirst) {
+        std::vector<std::uint32_t> reversed;
+        reversed.reserve(indices.size());
+        for (auto end = indices.end(); end != indices.begin(); end -= 3) reversed.insert(reversed.end(), end - 3, end);
+        indices = std::move(reversed);
+    }
     return std::make_shared<Mesh>(std::exchange(vertices, {}), std::exchange(indices, {}));
 }
 

@@ -73,9 +73,17 @@ public:
     MeshBuilder& Add(const Mesh& mesh) { return Add(mesh.Vertices(), mesh.Indices()); }
     static Vertex MakeVertex(Vec3 position, Vec3 normal, Surface surface, Vec2 uv = Vec2(0));
 
+    /// The order of the triangles in a built mesh.
+    enum class Order {
+        AsDrawn,
+        /// What is drawn later mostly lies on what came before it, a window on its wall or a line on its road. Drawn
+        /// first, it leaves the depth test to turn away the pixels beneath it, which then cost nothing to shade.
+        LatestFirst,
+    };
+
     bool IsEmpty() const { return indices.empty(); }
     /// Hands over what was drawn and leaves the builder empty.
-    MeshPtr Build();
+    MeshPtr Build(Order order = Order::AsDrawn);
 
 private:
     std::uint32_t Push(Vertex vertex);

@@ -39,20 +39,35 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardEvenWhenMirrored) {
          3},
     };
     for (const auto& solid : cases) {
-        MeshBuilder builder;
-        builder.Mirrored([&] { solid.draw(builder); });
-        const MeshPtr mesh = builder.Build();
+        for (const MeshBuilder::Order order : {MeshBuilder::Order::AsDrawn, MeshBuilder::Order::LatestFirst}) {
+            MeshBuilder builder;
+            builder.Mirrored([&] { solid.draw(builder); });
+            const MeshPtr mesh = builder.Build(order);
 
-        // The signed volumes under the triangles add up to the solid's only if it is closed and none is turned inward.
-        float volume = 0;
-        for (std::size_t index = 0; index < mesh->Indices().size(); index += 3) {
-            const auto corner = [&](int offset) { return mesh->Vertices()[mesh->Indices()[index + offset]]; };
-            const Vec3 a = corner(0).position, b = corner(1).position, c = corner(2).position;
-            volume += glm::dot(a, glm::cross(b, c)) / 6;
-            ASSERT_GT(glm::dot(corner(0).normal, glm::cross(b - a, c - a)), 0) << solid.name;
+            // The signed volumes under the triangles add up to the solid's only if it is closed and none is turned
+            // inward.
+            float volume = 0;
+            for (std::size_t index = 0; index < mesh->Indices().size(); index += 3) {
+                const auto corner = [&](int offset) { return mesh->Vertices()[mesh->Indices()[index + offset]]; };
+                const Vec3 a = corner(0).position, b = corner(1).position, c = corner(2).position;
+                volume += glm::dot(a, glm::cross(b, c)) / 6;
+                ASSERT_GT(glm::dot(corner(0).normal, glm::cross(b - a, c - a)), 0) << solid.name;
+            }
+            EXPECT_NEAR(volume / 2, solid.volume, solid.volume * 0.1f) << solid.name;
         }
-        EXPECT_NEAR(volume / 2, solid.volume, solid.volume * 0.1f) << solid.name;
     }
+}
+
+TEST(MeshBuilder, LatestFirstStartsWithTheLastShapeDrawn) {
+    MeshBuilder builder;
+    builder.Block(Vec3(0), {4, 3, 0.5f}, Color::white);
+    builder.Panel({0, 1.5f, 0.3f}, {1, 1}, axis::forward, Color::black);
+    const MeshPtr mesh = builder.Build(MeshBuilder::Order::LatestFirst);
+
+    for (const int corner : {0, 1, 2, 3, 4, 5}) {
+        EXPECT_FLOAT_EQ(mesh->Vertices()[mesh->Indices()[corner]].position.z, 0.3f) << corner;
+    }
+    EXPECT_TRUE(builder.IsEmpty());
 }
 
 }  // namespace

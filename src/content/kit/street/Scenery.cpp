@@ -120,8 +120,11 @@ Object& Scenery::Finish(Object& parent) {
     for (auto& [key, mesh] : chunks) {
         if (mesh.IsEmpty()) continue;
         const Layer layer = std::get<Layer>(key);
+        // Light adds to what lies beneath it and hides nothing, so its order doesn't matter.
+        const bool isLight = layer == Layer::Light;
         root.AddChild("Chunk").Add<MeshRenderer>(
-            mesh.Build(), layer == Layer::Light ? materials::Glow() : materials::Lit(), layer == Layer::Standing);
+            mesh.Build(isLight ? MeshBuilder::Order::AsDrawn : MeshBuilder::Order::LatestFirst),
+            isLight ? materials::Glow() : materials::Lit(), layer == Layer::Standing);
     }
     if (!land.IsEmpty()) root.AddChild("Land").Add<MeshRenderer>(land.Build(), materials::Lit(), false);
 
