@@ -25,6 +25,11 @@ layout(std140) uniform View {
     Lamp lamps[lampCount];
 };
 
+// How much of a lamp's light a surface takes, by the way it faces the light's direction.
+float LampFacing(vec3 normal, vec3 direction) {
+    return clamp(0.75 - 2.0 * dot(normal, direction), 0.0, 1.0);
+}
+
 // The sky's plain colour, by the sine of the angle above the horizon.
 vec3 SkyGradient(float elevation) {
     float height = clamp(elevation * 1.9 - 0.03, 0.0, 1.0);

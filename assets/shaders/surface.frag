@@ -15,8 +15,10 @@ uniform sampler2D picture;
 #endif
 #ifdef LAMPLIT
 in vec3 worldPlace;
-in vec3 worldNormal;
 in vec3 lampAlbedo;
+#ifdef TWO_LAMPS
+in vec3 worldNormal;
+#endif
 
 vec3 LightOf(Lamp lamp) {
     vec3 away = worldPlace - lamp.place.xyz;
@@ -24,8 +26,11 @@ vec3 LightOf(Lamp lamp) {
     vec3 direction = away * inversesqrt(distanceSquared);
     float reach = max(1.0 - distanceSquared * lamp.place.w, 0.0);
     float cone = clamp(dot(lamp.beam.xyz, direction) + lamp.beam.w, 0.0, 1.0);
-    float facing = clamp(0.75 - 2.0 * dot(worldNormal, direction), 0.0, 1.0);
-    return lamp.color.rgb * (reach * reach * cone * cone * facing);
+    float strength = reach * reach * cone * cone;
+#ifdef TWO_LAMPS
+    strength *= LampFacing(worldNormal, direction);
+#endif
+    return lamp.color.rgb * strength;
 }
 #endif
 #ifdef BLENDED

@@ -25,8 +25,10 @@ out vec2 texturePlace;
 #endif
 #ifdef LAMPLIT
 out vec3 worldPlace;
-out vec3 worldNormal;
 out vec3 lampAlbedo;
+#ifdef TWO_LAMPS
+out vec3 worldNormal;
+#endif
 #endif
 
 const vec3 lamplight = vec3(1.0, 0.87, 0.56);
@@ -84,8 +86,13 @@ void main() {
 #endif
 #ifdef LAMPLIT
     worldPlace = world;
-    worldNormal = facing;
     // Dark asphalt takes more than its share, so that head lights show on the road.
     lampAlbedo = (albedo.rgb * 0.6 + 0.22) * (1.0 - glow);
+#ifdef TWO_LAMPS
+    worldNormal = facing;
+#else
+    // The way that a surface faces a single lamp changes slowly across a triangle, so the corners tell it well enough.
+    lampAlbedo *= LampFacing(facing, normalize(world - lamps[0].place.xyz));
+#endif
 #endif
 }
