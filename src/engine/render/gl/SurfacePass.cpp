@@ -4,8 +4,9 @@ namespace kerbside::gl {
 namespace {
 
 /// A software renderer shades pixels on its other threads only once it is flushed. Flushing after so many indices
-/// keeps them busy while this thread prepares the next triangles.
-constexpr std::size_t indicesPerFlush = 3 * 5000;
+/// keeps them busy while this thread prepares the next triangles; each flush also makes them wait for the slowest of
+/// them, so flushing much more often costs more than it overlaps.
+constexpr std::size_t indicesPerFlush = 3 * 2500;
 
 bool ReachesFog(const Bounds& bounds, const View& view, const Fog& fog) {
     const Vec3 forward = view.pose.rotation * axis::forward;
