@@ -131,6 +131,19 @@ TEST_F(Customizing, AStoredChoiceOutOfRangeIsTheFirstItemInTheGarageAndInALevel)
     }
 }
 
+TEST_F(Customizing, OpeningATabOfAKindThatTheBusHasNotChosenStoresNoChoice) {
+    LaunchToMenu({}, [](Player& player) {
+        TapThrough(player, {"Play", "Customize"});
+        for (const AccessoryType type :
+             {AccessoryType::Flag, AccessoryType::Personalize, AccessoryType::Horn, AccessoryType::Curtain}) {
+            player.Tap(fmt::format("{}Tab", EnumName(type)));
+            if (player.CanTap("AllFlagsClose")) player.Back();
+            EXPECT_FALSE(KindOf(type).HasChoice(0)) << EnumName(type);
+        }
+        EXPECT_TRUE(Wears(GarageBus(), AccessoryType::Paint, 0)) << "the paint that was focused before is kept";
+    });
+}
+
 TEST_F(Customizing, OneCoinShortBuysNothingUntilAVideoMakesItUp) {
     const int cost = ItemRecords(AccessoryType::Paint)[1].cost;
     LaunchToMenu({{"cash", cost - 1}}, [cost](Player& player) {

@@ -210,10 +210,15 @@ TEST_F(Driving, TheRadioPlaysUnlockedSongsAndOffersTheOthers) {
         StartLevel(player, Modes::easy, 1);
         const HUD& hud = *HUD::instance;
         const AudioSource& radio = *AudioManager::Instance()->loopSource;
-        EXPECT_EQ(radio.clip, hud.songs[0]) << "a stored song that does not exist is the first";
+        EXPECT_NE(radio.clip, hud.songs[0]);
 
         player.Tap("Radio");
         player.Wait(0.5s);
+        player.Tap("PlayOrStop");
+        EXPECT_FALSE(radio.IsPlaying());
+        EXPECT_EQ(Preferences::GetInt("SongNum"), 99) << "a stored song that does not exist plays nothing";
+        player.Tap("NextSong");
+        EXPECT_EQ(radio.clip, hud.songs[0]) << "past the last song comes the first";
         player.Tap("PreviousSong");
         EXPECT_EQ(hud.SongValue, std::ssize(hud.songs) - 1);
         EXPECT_EQ(Preferences::GetInt("SongNum"), 0);

@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "game/menu/Panels.h"
 #include "play/MenuTest.h"
 #include "playtest/LevelStart.h"
 
@@ -45,7 +46,10 @@ TEST_F(OnBoardingTest, ANewPlayerIsLedToThePlayButtonAndIsKnownByNameNextTime) {
         player.Type("36");
         player.Wait(15s);
         EXPECT_TRUE(player.Sees("After Name and Age Insert, Press Continue Button."));
-        TapThrough(player, {"AgeContinue", "SpinnerClose", "RewardsContinue", "DecalContinue"});
+        TapThrough(player, {"AgeContinue", "SpinnerClose"});
+        Reach(player, "RewardsContinue");
+        EXPECT_TRUE(player.CanTap("Exit") && !player.CanTap("Back")) << "the menu's way out is left as it was";
+        TapThrough(player, {"RewardsContinue", "DecalContinue"});
 
         TapThrough(player, {"TimedRewards", "Back"});
         player.Tap("Play");
@@ -151,6 +155,22 @@ TEST_F(OnBoardingTest, TheRemoteSettingChoosesTheAdBesideThePanels) {
         std::erase_if(shown, [](const std::string& name) { return !name.ends_with("_Onboarding"); });
         EXPECT_EQ(shown.empty() ? "" : shown.back(), test.second) << "by the second panel both kinds have loaded";
     }
+}
+
+TEST_F(OnBoardingTest, ANativeAdLeftUpFillsTheSpinPanelsSlotButNotTheAgePanels) {
+    SwitchOnOnly({"NewUser_AgePanel", "NewUser_SpinPanel"}, R"(, "Banners_Onboarding": "2")");
+    folder.Write("settings.json", R"({"ads": {"noFill": true}})");
+    Launch([](Player& player) {
+        ASSERT_TRUE(player.WaitFor([] { return AdsManager::Instance() && !MainMenu::instance; }));
+        SetShowing(AdsManager::Instance()->NativePanel, true);
+        TapThrough(player, {"AgeContinue"});
+        Reach(player, "SpinnerClose");
+    });
+    Names shown = EventNames();
+    std::erase_if(shown, [](const std::string& name) {
+        return !name.ends_with("_Onboarding") && !name.ends_with("Panel_NewUser");
+    });
+    EXPECT_THAT(shown, ElementsAre("AgePanel_NewUser", "NativeAd_Onboarding", "FreeSpinPanel_NewUser"));
 }
 
 TEST_F(OnBoardingTest, TheScriptedPlayerStartsALevelPastItWithTheStoredBus) {

@@ -21,14 +21,21 @@ TEST_F(InTheStore, AVideoPaysWhereverCoinsAreOffered) {
     EXPECT_THAT(EventNames(), Contains("free_coins_store_reward").Times(1));
 }
 
-TEST_F(InTheStore, TheGiftBoxOpensOnceAndAVideoDoublesIt) {
+TEST_F(InTheStore, TheGiftBoxOpensOnceInEachMenuAndAVideoDoublesIt) {
     LaunchToMenu({}, [](Player& player) {
         TapThrough(player, {"Store", "Gift", "GiftBox"});
         EXPECT_FALSE(player.CanTap("GiftBox"));
         player.WatchVideo("DoubleGift");
         EXPECT_EQ(Preferences::GetInt("cash"), 300);
         EXPECT_TRUE(player.CanTap("StoreCoinsVideo"));
-        EXPECT_FALSE(player.CanTap("Gift"));
+        player.Tap("Gift");
+        EXPECT_FALSE(player.CanTap("GiftBox")) << "the pop-up comes back with its box open";
+
+        const Ref<MainMenu> firstMenu = MainMenu::instance;
+        AdsManager::Instance()->LoadScenee("MainMenu");
+        ASSERT_TRUE(player.WaitFor([&] { return MainMenu::instance && MainMenu::instance != firstMenu; }));
+        TapThrough(player, {"Store", "Gift", "GiftBox"});
+        EXPECT_EQ(Preferences::GetInt("cash"), 450) << "a menu built anew has a new box";
     });
 }
 
@@ -61,6 +68,9 @@ TEST_F(InTheStore, LaterVideosForEveryModeOpenOnlyWhatIsStillShutInTheMenuOrOutO
             const Stored expected{{"level1", 12}, {"trafficLevel", 0}, {"UserCreativeLevel", 1}, {"RandomLevels", 1}};
             for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
             EXPECT_EQ(Preferences::GetInt("unlock_all_modes_Rewarded"), 4);
+            if (isInALevel) return;
+            player.Tap("Store");
+            EXPECT_TRUE(player.Sees("Unlock All Modes Using Rewarded (4/3)")) << "the label counts on";
         });
     }
     EXPECT_THAT(EventNames(), Contains("rewarded_ad_watched").Times(2));

@@ -38,7 +38,8 @@ void HUD::OnEnable() {
         additionalControls->SetActive(true);
     }
     // A player who has switched the music off hears the radio only on asking for it.
-    if (Preferences::GetInt("music") == 1 && IsSongUnlocked(StoredSong(noSong))) RadioBtn(true);
+    const int song = Preferences::GetInt("SongNum", noSong);
+    if (Preferences::GetInt("music") == 1 && IsSong(song) && IsSongUnlocked(song)) RadioBtn(true);
     ShowRadioState();
 }
 
@@ -134,20 +135,20 @@ void HUD::isTouched(bool value) {
     UIManager::instance->isTouch = value;
 }
 
-int HUD::StoredSong(int whenAbsent) const {
-    const int song = Preferences::GetInt("SongNum", whenAbsent);
-    return song >= noSong && song < std::ssize(songs) ? song : 0;
+bool HUD::IsSong(int song) const {
+    return song >= 0 && song < std::ssize(songs);
 }
 
 void HUD::RadioBtn(bool start) {
     const int count = static_cast<int>(songs.size());
-    int song = StoredSong(0);
+    // A stored number that names no song plays nothing, and is kept as it is.
+    int song = Preferences::GetInt("SongNum", 0);
     if (!start && std::exchange(isPreiviousSong, false)) {
         song = song > 0 ? song - 1 : count - 1;
     } else if (!start) {
         song = song + 1 < count ? song + 1 : 0;
     }
-    if (song < 0 || song >= count) return;
+    if (!IsSong(song)) return;
 
     if (IsSongUnlocked(song)) {
         MusicTray->Child(0).Child(0).Get<Text>()->text = fmt::format("SONG NUMBER: {}", song + 1);

@@ -79,7 +79,7 @@ private:
 
     void StartingPlaySound();
     void seatBeltNotificationOff() { seatBeltNotification->SetActive(false); }
-    int StoredSong(int whenAbsent) const;
+    bool IsSong(int song) const;
     void ShowRadioState();
 
     Ref<Animator> MusicTrayAnimator;

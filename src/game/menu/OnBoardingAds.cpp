@@ -11,9 +11,10 @@ namespace {
 /// The remote setting's values; any other leaves the slot empty.
 enum class Preference { LargeBannerFirst = 1, NativeFirst };
 
-bool TryNative(ScreenName screen) {
+bool TryNative(ScreenName screen, ShownNative shown) {
     AdsManager& manager = *AdsManager::Instance();
-    if (!IsShowing(manager.NativePanel) && !manager.IsNativeLoaded(false)) return false;
+    const bool isUp = shown == ShownNative::Counts && IsShowing(manager.NativePanel);
+    if (!isUp && !manager.IsNativeLoaded(false)) return false;
     ads::SetContext(AdType::Native, screen);
     FirebaseAnalyticsManager::SendAnalytics("NativeAd_Onboarding");
     SetShowing(manager.NativePanel, true);
@@ -31,11 +32,11 @@ bool TryLargeBanner(ScreenName screen) {
 
 }  // namespace
 
-void FillSlot(ScreenName screen) {
+void FillSlot(ScreenName screen, ShownNative shown) {
     ads::HideBanners();
     const auto preference = static_cast<Preference>(RemoteInt(RemoteKey::Banners_Onboarding));
-    if (preference == Preference::NativeFirst && !TryNative(screen)) TryLargeBanner(screen);
-    if (preference == Preference::LargeBannerFirst && !TryLargeBanner(screen)) TryNative(screen);
+    if (preference == Preference::NativeFirst && !TryNative(screen, shown)) TryLargeBanner(screen);
+    if (preference == Preference::LargeBannerFirst && !TryLargeBanner(screen)) TryNative(screen, shown);
 }
 
 void ShowSmallBanner(ScreenName screen) {

@@ -44,10 +44,10 @@ void OnBoardingChain::ShowStep(Object& panel, const std::string& event) {
 
 void OnBoardingChain::OnBordingPanels() {
     const bool isNew = isOnbordingContinue = savedGame::IsNewPlayer();
-    menu->OfferExit(false);
     const OnbordingPanel_Class& steps = menu->OnbordingPanel_Object;
     if (!(isNew ? steps.NewUser_AgePanel : steps.ReSession_AgePanel)) return AfterAgeStep();
-    onBoardingAds::FillSlot(ScreenName::Onboarding_GetAge);
+    // The first panel of all takes no native ad that something before it left up.
+    onBoardingAds::FillSlot(ScreenName::Onboarding_GetAge, onBoardingAds::ShownNative::Ignored);
     ShowStep(GetAge_Onbording->Owner(), isNew ? "AgePanel_NewUser" : "AgePanel_ReSession");
 }
 

@@ -56,9 +56,9 @@ bool Store::CountModesVideo() {
 }
 
 void Store::ShowModesVideoCount() {
-    const int watched = std::min(Preferences::GetInt(modesVideosKey), videosForEveryMode);
+    // The count goes on past the goal, and the label says so.
     unlock_all_modes_Rewarded_text->text =
-        fmt::format("Unlock All Modes Using Rewarded ({}/{})", watched, videosForEveryMode);
+        fmt::format("Unlock All Modes Using Rewarded ({}/{})", Preferences::GetInt(modesVideosKey), videosForEveryMode);
 }
 
 void Store::OpenEveryMode() {

@@ -9,7 +9,6 @@
 namespace kerbside {
 
 void rewardVideo::OpenBox() {
-    isOpened = true;
     Owner().Get<Button>()->interactable = false;
     openBox->Trigger("open");
     NormalTxt->SetActive(false);

@@ -6,13 +6,10 @@ namespace kerbside {
 
 class Animator;
 
-/// The gift box on the free-coins pop-up, whose button it sits beside. Once opened, it offers as much again for a
-/// video.
+/// The gift box on the free-coins pop-up, whose button it sits beside. It opens once for each time that the menu is
+/// built, and then offers as much again for a video.
 class rewardVideo : public Component {
 public:
-    /// There is one gift each time that the game is launched.
-    static inline bool isOpened = false;
-
     /// Takes the trigger "open".
     Ref<Animator> openBox;
     /// What the pop-up says before and after the box is opened.

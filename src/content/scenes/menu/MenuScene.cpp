@@ -23,6 +23,8 @@ void AddTopBar(MainMenu& menu, Object& layer) {
     menu.backBtn = AddWayBack(menu, layer, "Back", Icon::ArrowLeft, theme::blue).Owner();
     menu.exitBtn = AddWayBack(menu, layer, "Exit", Icon::Power, theme::red).Owner();
     menu.ExitBtn_Ad = theme::AddAdBadge(*menu.exitBtn);
+    // The menu opens on its way out; a panel that leads away from the front page swaps it for the way back.
+    menu.backBtn->SetActive(false);
 
     Object& bar = ui::AddGroup(layer, "TopBar");
     menu.TopBar = bar;

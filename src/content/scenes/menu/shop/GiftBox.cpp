@@ -75,11 +75,7 @@ void AddGiftBox(MenuParts& parts, Button& opener) {
     Button& open = box.Add<Button>();
     open.showsState = false;
     open.clicked.Connect(gift, &rewardVideo::OpenBox);
-    open.clicked.Connect([&opener] {
-        PlaySound(&AudioClips::coins);
-        opener.interactable = false;
-    });
-    opener.interactable = !rewardVideo::isOpened;
+    open.clicked.Connect([] { PlaySound(&AudioClips::coins); });
     opener.clicked.Connect([&root = dialog.root] {
         PlayClick();
         root.SetActive(true);
