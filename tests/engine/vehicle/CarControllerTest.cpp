@@ -182,6 +182,34 @@ TEST_P(CarControllerTest, ACrashIntoAPoleDoesNotVaultIt) {
     EXPECT_LT(worstTilt, 6);
 }
 
+TEST_P(CarControllerTest, NosedIntoAWallAtAnAngleItDrivesOffWhenSteeredAwayButHeadOnItMustReverse) {
+    // A kerb with its pavement, and the wall behind it, on the right.
+    AddBlock("pavement", {8.5f, 0.06f, 0}, {3, 0.12f, 1000});
+    AddBlock("wall", {10.5f, 2, 0}, {1, 4, 1000});
+    const VehicleRig& rig = GetParam();
+    const float nose = rig.bodyCenter.z + rig.bodySize.z / 2;
+    for (const float angle : {30.0f, 45.0f, 90.0f}) {
+        // The front corner nearest the wall just touches it.
+        const float reach = rig.bodySize.x / 2 * std::cos(Radians(angle)) + nose * std::sin(Radians(angle));
+        car.body->SetKinematic(true);
+        bus.SetWorldPose({{10 - 0.02f - reach, 0, 0}, Euler(0, angle, 0)});
+        DriveFor(0.1f);
+        car.body->SetKinematic(false);
+        car.gasInput = car.steerInput = 1;
+        DriveFor(2);
+        EXPECT_LT(car.Speed(), 2) << angle << " degrees: the wall stops it";
+
+        car.steerInput = -1;
+        DriveFor(4);
+        if (angle < 90) {
+            EXPECT_GT(car.ForwardVelocity() * 3.6f, 15) << angle << " degrees: it drives off forward";
+        } else {
+            EXPECT_LT(car.Speed(), 1) << "head on, it stays at the wall";
+        }
+        car.gasInput = car.steerInput = 0;
+    }
+}
+
 TEST_P(CarControllerTest, AScrapeAlongAWallIsNotAStringOfHits) {
     struct HitCounter : Component {
         int hits = 0;
