@@ -43,6 +43,7 @@ LevelData MakeLevelData() {
     ListStreetLevels(data);
     ListCityLevels(data);
     ListOffRoadLevels(data);
+    data.dailyLevels = static_cast<int>(DailyCourses().size());
     return data;
 }
 
