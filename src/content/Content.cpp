@@ -38,14 +38,6 @@ void RegisterScenes() {
     RegisterDeveloperScenes();
 }
 
-LevelData MakeLevelData() {
-    LevelData data;
-    ListStreetLevels(data);
-    ListCityLevels(data);
-    ListOffRoadLevels(data);
-    return data;
-}
-
 void RegisterAssets() {
     Catalog::Register<LevelData>(LevelData::path, MakeLevelData);
     Catalog::Register<Template>(AudioManager::templatePath, [] { return BuildSoundPlayer; });
@@ -59,6 +51,15 @@ void RegisterAssets() {
 void RegisterContent() {
     RegisterScenes();
     RegisterAssets();
+}
+
+LevelData MakeLevelData() {
+    LevelData data;
+    ListStreetLevels(data);
+    ListCityLevels(data);
+    ListOffRoadLevels(data);
+    data.dailyLevels = static_cast<int>(DailyCourses().size());
+    return data;
 }
 
 std::vector<std::string> ScenesThatOpenFirst() {

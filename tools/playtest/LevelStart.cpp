@@ -32,8 +32,8 @@ void SkipOnBoarding() {
 
 void StartLevel(Player& player, Modes mode, int level) {
     const ModeInfo& info = InfoOf(mode);
-    if (!info.IsBuilt() && (level < 1 || level > info.levels)) {
-        Fail("{} has levels 1 to {}, not {}", EnumName(mode), info.levels, level);
+    if (!info.IsBuilt() && (level < 1 || level > info.Levels())) {
+        Fail("{} has levels 1 to {}, not {}", EnumName(mode), info.Levels(), level);
     }
     if (Scenes::ActiveIndex() > 0 && !MainMenu::instance) Fail("a level is started from the boot or the menu");
     SkipOnBoarding();

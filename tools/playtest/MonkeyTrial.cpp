@@ -23,7 +23,7 @@ void StoreCareer(Random& chance) {
     constexpr int mostCoins = 100'000;
     savedGame::UnlockEverything();
     for (const Modes mode : numberedModes) {
-        Preferences::SetInt(InfoOf(mode).progressKey, chance.Int(0, InfoOf(mode).levels + 1));
+        Preferences::SetInt(InfoOf(mode).progressKey, chance.Int(0, InfoOf(mode).Levels() + 1));
     }
     Preferences::SetInt("cash", chance.Int(0, mostCoins));
 }

@@ -66,9 +66,11 @@ LevelRecord LevelRecord::ReadAlong(const Table& table, std::string_view words, c
         .startsInReverse = table.BoolOr("startsInReverse", false),
         .conedBends = table.BoolOr("conedBends", false),
         .conditions = {.night = table.BoolOr("night", false), .snow = table.BoolOr("snow", false)},
+        .rain = table.BoolOr("rain", false),
         .sunset = table.BoolOr("sunset", false),
         .seed = SeedOf(route.Text()) + table.IntOr("seed", 0),
     };
+    if (record.conditions.snow && record.rain) table["rain"].Reject("snow and rain cannot fall at once");
     if (table.Has("gap")) record.gap = table["gap"].Float(3.4f, 5);
     CheckLayout(record, route);
     CheckPassengers(record, route);

@@ -26,6 +26,8 @@ struct LevelRecord {
     /// Cones keep the bus to its lane in bends.
     bool conedBends = false;
     Scenery::Conditions conditions;
+    /// Rain falls. Snow, in `conditions`, lies on the ground and falls too.
+    bool rain = false;
     bool sunset = false;
     std::uint64_t seed = 0;
 

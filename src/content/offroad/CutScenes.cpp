@@ -202,7 +202,7 @@ void BuildMonkeyTree(TrailSite& site, const Path& road) {
     stand.monkeyTransform = monkey;
     stand.target = site.level.AddChild("Bus Poses", middle.position, middle.rotation);
     // Every bus stands with the back of its roof, where the driver's camera sees it, under the bough.
-    for (int bus = 0; bus < busCount; ++bus)
+    for (int bus = 0; bus < BusCount(); ++bus)
         stand.target->AddChild("Pose", {0, 0, -DesignOf(bus).shape.length.from - 2.2f});
 }
 

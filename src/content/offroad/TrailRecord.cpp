@@ -67,6 +67,11 @@ std::vector<Landform> TrailRecord::Landforms() const {
     return landforms;
 }
 
+bool TrailRecord::PicksUp() const {
+    return finish == Ending::pickUp ||
+           std::ranges::any_of(stretches, [](const Stretch& stretch) { return stretch.feature->name == "pickup"; });
+}
+
 TrailRecord TrailRecord::Read(const Table& table) {
     TrailRecord record;
     record.number = table["level"].Int();
@@ -75,6 +80,8 @@ TrailRecord TrailRecord::Read(const Table& table) {
     record.showsTitle = table.BoolOr("title", false);
     record.night = table.BoolOr("night", false);
     record.sunset = table.BoolOr("sunset", false);
+    if (table.Has("weather")) record.weather = table["weather"].Enum<LevelData::Weather>();
+    if (table.Has("clears")) record.clears = table["clears"].Enum<LevelData::Clears>();
     if (table.Has("greeting")) record.greeting = table["greeting"].Enum<PlaySoundOnTrigger::Sounds>();
     if (table.Has("sight")) record.sight = table["sight"].Float(80, 240);
     const std::string words = table["route"].Text();

@@ -5,6 +5,7 @@
 
 #include "content/offroad/Biome.h"
 #include "content/offroad/TrailFeature.h"
+#include "game/level/LevelData.h"
 
 namespace kerbside {
 
@@ -35,9 +36,14 @@ struct TrailRecord {
     bool showsTitle = false;
     bool night = false;
     bool sunset = false;
+    LevelData::Weather weather = LevelData::Weather::none;
+    /// What the parking takes away.
+    LevelData::Clears clears = LevelData::Clears::nothing;
     /// How far one can see, in metres, when the weather is thick.
     std::optional<float> sight;
 
+    /// Passengers board on the way, at a stop or at the finish.
+    bool PicksUp() const;
     /// Null on plain track.
     const Stretch* StretchAt(float distance) const;
     /// Those of the features, and the clearings at both ends, in the level's space.

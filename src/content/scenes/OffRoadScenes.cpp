@@ -92,6 +92,8 @@ void RegisterOffRoadScenes() {
 void ListOffRoadLevels(LevelData& data) {
     for (const TrailRecord& record : TrailRecord::All()) {
         (data.*offRoadScenes.at(static_cast<int>(record.land)).list).push_back(record.number);
+        data.offroad[record.number] = {
+            .picksUp = record.PicksUp(), .night = record.night, .weather = record.weather, .clears = record.clears};
     }
 }
 

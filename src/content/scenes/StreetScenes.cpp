@@ -16,13 +16,14 @@ struct StreetScene {
     const char* table;
     bool night;
     std::vector<int> LevelData::*list;
+    std::map<int, LevelData::Street> LevelData::*levels;
 };
 
 constexpr std::array streetScenes{
-    StreetScene{"DayLevelsEasy", "levels/easy.json", false, &LevelData::EasyDayLevels},
-    StreetScene{"NightLevelsEasy", "levels/easy.json", true, &LevelData::EasyNightLevels},
-    StreetScene{"DayLevelsHard", "levels/hard.json", false, &LevelData::HardDayLevels},
-    StreetScene{"NightLevelsHard", "levels/hard.json", true, &LevelData::HardNightLevels},
+    StreetScene{"DayLevelsEasy", "levels/easy.json", false, &LevelData::EasyDayLevels, &LevelData::easy},
+    StreetScene{"NightLevelsEasy", "levels/easy.json", true, &LevelData::EasyNightLevels, &LevelData::easy},
+    StreetScene{"DayLevelsHard", "levels/hard.json", false, &LevelData::HardDayLevels, &LevelData::hard},
+    StreetScene{"NightLevelsHard", "levels/hard.json", true, &LevelData::HardNightLevels, &LevelData::hard},
 };
 
 /// The levels that a scene hosts, by their numbers.
@@ -63,7 +64,11 @@ void RegisterStreetScenes() {
 
 void ListStreetLevels(LevelData& data) {
     for (const StreetScene& scene : streetScenes) {
-        for (const auto& [number, record] : LevelsOf(scene)) (data.*scene.list).push_back(number);
+        for (const auto& [number, record] : LevelsOf(scene)) {
+            (data.*scene.list).push_back(number);
+            (data.*scene.levels)[number] = {
+                .snow = record->conditions.snow, .rain = record->rain, .startsInReverse = record->startsInReverse};
+        }
     }
 }
 

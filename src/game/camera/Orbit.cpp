@@ -11,6 +11,7 @@
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/garage/BusProperties.h"
 #include "game/level/Cinematics.h"
+#include "game/level/LevelData.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/Tutorials.h"
 #include "game/level/UIManager.h"
@@ -29,8 +30,11 @@ constexpr float swingSpeed = 10;
 /// How much slower the yaw comes back than the pitch.
 constexpr float yawReturnShare = 0.35f;
 
+/// A street level whose bus begins nose first in a bay sets off in reverse, seen from the far camera.
 bool IsReversingLevel() {
-    return MainMenu::mode == Modes::easy && MainMenu::Current_Level_Easy == 2 && !Tutorials::IsPlaying();
+    if (Tutorials::IsPlaying()) return false;
+    if (MainMenu::mode == Modes::easy) return LevelData::Get()->EasyLevel(MainMenu::Current_Level_Easy).startsInReverse;
+    return MainMenu::mode == Modes::hard && LevelData::Get()->HardLevel(MainMenu::Current_Level_Hard).startsInReverse;
 }
 
 float Wrapped(float angle) {

@@ -19,6 +19,7 @@
 #include "game/garage/BusProperties.h"
 #include "game/level/Collide.h"
 #include "game/level/GlobalManager.h"
+#include "game/level/LevelData.h"
 #include "game/level/NativeFSLevels.h"
 #include "game/level/PanelManager.h"
 #include "game/level/Parking.h"
@@ -42,8 +43,6 @@ struct SpeedPreset {
 constexpr std::array<SpeedPreset, 3> speedPresets{{{5000, 60}, {7000, 90}, {10000, 110}}};
 constexpr int speedPresetCount = speedPresets.size();
 
-constexpr std::array snowLevels{5, 6, 10, 13, 18};
-constexpr std::array rainLevels{7, 8, 12, 14, 17, 20};
 constexpr Color rainFog = Color::Bytes(62, 79, 111);
 const Vec3 weatherAboveCamera{0, 4.5f, 0};
 
@@ -59,8 +58,10 @@ bool LevelExists(const auto& levels, int level) {
 }
 
 /// The easy and the hard cursor both count, whichever of the two modes is being played.
-bool IsWeatherLevel(const auto& levels) {
-    return LevelExists(levels, MainMenu::Current_Level_Easy) || LevelExists(levels, MainMenu::Current_Level_Hard);
+bool IsWeatherLevel(bool LevelData::Street::*weather) {
+    const auto data = LevelData::Get();
+    return data->EasyLevel(MainMenu::Current_Level_Easy).*weather ||
+           data->HardLevel(MainMenu::Current_Level_Hard).*weather;
 }
 
 const char* TrueOrFalse(bool value) {
@@ -155,9 +156,9 @@ void GameManager::StartSound() {
 }
 
 void GameManager::StartWeather() {
-    if (IsWeatherLevel(snowLevels)) {
+    if (IsWeatherLevel(&LevelData::Street::snow)) {
         SpawnSnow();
-    } else if (IsWeatherLevel(rainLevels)) {
+    } else if (IsWeatherLevel(&LevelData::Street::rain)) {
         SpawnRain();
     }
 }

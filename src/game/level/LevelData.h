@@ -1,13 +1,41 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace kerbside {
 
-/// Which level numbers each play scene hosts. A number's place in its list is its child's place below the scene's
-/// `Level` object. The content registers it in the catalog.
+enum class Modes;
+
+/// What the level tables tell the rules: which level numbers each play scene hosts, how many levels each mode has, and
+/// what sets a level apart. A number's place in its scene's list is its child's place below the scene's `Level`
+/// object. The content fills it from `assets/levels` and registers it in the catalog.
 struct LevelData {
     static constexpr const char* path = "ScriptableObjects/LevelData";
+
+    /// What sets an easy or a hard level apart.
+    struct Street {
+        /// What falls from the sky; snow wins over rain.
+        bool snow = false, rain = false;
+        /// The bus begins nose first in a bay, so it sets off in reverse, seen from the far camera.
+        bool startsInReverse = false;
+    };
+
+    /// The weather that an offroad level brings on.
+    enum class Weather { none, thunderStorm, rain, snow, snowStorm, sandStorm };
+    /// What goes once the bus is parked: a storm (only while the monkey rides along), rain, snow or a sand storm is
+    /// hidden, the monkey or the lightning is removed.
+    enum class Clears { nothing, storm, rain, snow, sandStorm, monkey, lightning };
+
+    /// What sets an offroad level apart.
+    struct Trail {
+        /// Passengers are picked up on the way, so the bus sets out empty; otherwise its seats are taken.
+        bool picksUp = false;
+        bool night = false;
+        Weather weather = Weather::none;
+        Clears clears = Clears::nothing;
+    };
 
     std::vector<int> EasyNightLevels;
     std::vector<int> EasyDayLevels;
@@ -18,6 +46,20 @@ struct LevelData {
     std::vector<int> offroadDesert;
     std::vector<int> trafficDayLevels;
     std::vector<int> trafficNightLevels;
+
+    /// By level number.
+    std::map<int, Street> easy, hard;
+    std::map<int, Trail> offroad;
+    int dailyLevels = 0;
+
+    /// The one in the catalog. Throws when the content has registered none.
+    static std::shared_ptr<const LevelData> Get();
+    /// How many levels a mode's table has; 0 for the two modes whose levels are built on the spot.
+    int CountOf(Modes mode) const;
+    // A plain level for a number that the table lacks, such as a cursor that was never set.
+    Street EasyLevel(int number) const;
+    Street HardLevel(int number) const;
+    Trail OffRoadLevel(int number) const;
 };
 
 }  // namespace kerbside

@@ -77,7 +77,7 @@ void DailyChallenge::LoadChallenge() {
 }
 
 void DailyChallenge::WatchVideoForDailyChallenge(int index) {
-    if (index >= 1 && index <= Info().levels) {
+    if (index >= 1 && index <= Info().Levels()) {
         const auto button = static_cast<ButtonName>(static_cast<int>(ButtonName::Unlock_Level_1) + index - 1);
         ads::OfferRewardVideo(RewardCode::DailyChallengeLevel, ScreenName::DailyChallange, button);
     } else {
@@ -92,20 +92,20 @@ void DailyChallenge::Daily_ChallengeReward() {
 }
 
 int DailyChallenge::LevelsOpenNow() const {
-    if (dailyChallengesUnlocked) return Info().levels;
+    if (dailyChallengesUnlocked) return Info().Levels();
     const auto daysGone = static_cast<int>(std::chrono::floor<days>(Time::LocalNow() - oldTime).count());
-    return std::clamp(daysGone + 1, 1, Info().levels);
+    return std::clamp(daysGone + 1, 1, Info().Levels());
 }
 
 void DailyChallenge::LevelsUnlockedNum() {
     dailyChallengesUnlocked = Preferences::GetInt(Info().progressKey) == 1;
     if (!dailyChallengesUnlocked) oldTime = StartDate();
     levelsUnlocked = LevelsOpenNow();
-    if (levelsUnlocked == Info().levels) {
+    if (levelsUnlocked == Info().Levels()) {
         Preferences::SetInt(Info().progressKey, 1);
         dailyChallengesUnlocked = true;
     }
-    for (int level = 0; level < Info().levels; ++level) ShowLevel(level);
+    for (int level = 0; level < Info().Levels(); ++level) ShowLevel(level);
     mainMenuTimer->Owner().Parent()->SetActive(!dailyChallengesUnlocked && !DevicePerformanceManager::IsLowEnd());
     ShowCountdown();
 }

@@ -11,7 +11,7 @@ namespace kerbside {
 void LevelSelection::GetLevel() {
     const ModeInfo& info = CurrentMode();
     if (!info.IsNumbered()) return;
-    for (int level = 1; level <= info.levels; ++level) Levels.at(level - 1)->SetActive(!info.IsLevelOpen(level));
+    for (int level = 1; level <= info.Levels(); ++level) Levels.at(level - 1)->SetActive(!info.IsLevelOpen(level));
 }
 
 void LevelSelection::SelectLevel(int level) {

@@ -62,7 +62,7 @@ void MainMenu::OnStart() {
     UnlockedBuses = Preferences::GetInt("UnlockedBuses");
     ApplyTier();
     AdsManager::AudioListenerSetting();
-    for (const Modes numbered : numberedModes) *InfoOf(numbered).total = InfoOf(numbered).levels;
+    for (const Modes numbered : numberedModes) *InfoOf(numbered).total = InfoOf(numbered).Levels();
     if (UnlockAllLevels) savedGame::UnlockEverything();
     if (savedGame::IsNewPlayer()) {
         onBoardingObj->SetActive(true);

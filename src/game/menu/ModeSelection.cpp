@@ -119,7 +119,7 @@ void ModeSelection::ShowLockTexts() {
 void ModeSelection::SetDetails() {
     for (const Modes mode : numberedModes) {
         const ModeInfo& info = InfoOf(mode);
-        const float percent = static_cast<float>(info.Progress()) * 100 / static_cast<float>(info.levels);
+        const float percent = static_cast<float>(info.Progress()) * 100 / static_cast<float>(info.Levels());
         Write(State.at(CardOf(mode))->Child(underWay), fmt::format("{}%", RoundToInt(percent)));
     }
     for (const Modes mode : {Modes::easy, Modes::offroad}) {

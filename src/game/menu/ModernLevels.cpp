@@ -20,7 +20,7 @@ void ModernLevels::OnEnable() {
     ads::EnterScreen(ScreenName::LevelSelection);
     int level = 0;
     for (const Ref<Object>& levels : Pages()) {
-        for (const Ref<Object>& slot : levels->Children()) slot->SetActive(++level <= CurrentMode().levels);
+        for (const Ref<Object>& slot : levels->Children()) slot->SetActive(++level <= CurrentMode().Levels());
     }
     ShowPage(PageOf(CurrentMode().Progress()));
 }
@@ -35,7 +35,7 @@ void ModernLevels::NextLevel(std::string_view direction) {
 }
 
 void ModernLevels::ShowPage(int wanted) {
-    const int lastPage = PageOf(CurrentMode().levels);
+    const int lastPage = PageOf(CurrentMode().Levels());
     page = std::clamp(wanted, 0, lastPage);
     const auto pages = Pages();
     for (const Ref<Object>& levels : pages) levels->SetActive(levels == pages.at(page));

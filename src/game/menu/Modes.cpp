@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/level/LevelData.h"
 #include "game/menu/DailyChallenge.h"
 #include "game/menu/MainMenu.h"
 #include "platform/Preferences.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr std::array<ModeInfo, 7> modeTable{{
     {.mode = Modes::easy,
      .progressKey = "level0",
-     .levels = 40,
      .cursor = &MainMenu::Current_Level_Easy,
      .total = &MainMenu::TotalLevels_EasyMode,
      .playedKey = "PlayEasyMode",
@@ -22,7 +22,6 @@ constexpr std::array<ModeInfo, 7> modeTable{{
      .completeEvent = "level_complete_easy_"},
     {.mode = Modes::hard,
      .progressKey = "level1",
-     .levels = 35,
      .cursor = &MainMenu::Current_Level_Hard,
      .total = &MainMenu::TotalLevels_HardMode,
      .playedKey = "PlayHardMode",
@@ -45,7 +44,6 @@ constexpr std::array<ModeInfo, 7> modeTable{{
      .failEvent = "level_fail_randomMaps"},
     {.mode = Modes::traffic,
      .progressKey = "trafficLevel",
-     .levels = 30,
      .cursor = &MainMenu::Current_Level_Traffic,
      .total = &MainMenu::TotalLevels_TrafficMode,
      .playedKey = "PlayTrafficMode",
@@ -55,7 +53,6 @@ constexpr std::array<ModeInfo, 7> modeTable{{
      .failEvent = "level_fail_traffic_"},
     {.mode = Modes::offroad,
      .progressKey = "offroadLevel",
-     .levels = 30,
      .cursor = &MainMenu::Current_Level_OffRoad,
      .total = &MainMenu::TotalLevels_OffRoadMode,
      .playedKey = "PlayOffroadMode",
@@ -64,7 +61,6 @@ constexpr std::array<ModeInfo, 7> modeTable{{
      .completeEvent = "level_complete_offroad_"},
     {.mode = Modes::dailyChallenge,
      .progressKey = "DailyChallengesUnlocked",
-     .levels = 15,
      .scene = "DailyChallenges",
      .playedKey = "PlayDailyChallenge",
      .chosenEvent = "daily_challenge_mode_main_menu",
@@ -74,6 +70,10 @@ constexpr std::array<ModeInfo, 7> modeTable{{
 }};
 
 }  // namespace
+
+int ModeInfo::Levels() const {
+    return IsBuilt() ? 0 : LevelData::Get()->CountOf(mode);
+}
 
 int ModeInfo::CurrentLevel() const {
     if (IsBuilt()) return 0;
@@ -100,7 +100,7 @@ void ModeInfo::Open() const {
 int ModeInfo::Progress() const {
     // Out of range, a stored count would lock even the first level, or show more levels than there are.
     const int stored = Preferences::GetInt(progressKey);
-    return IsNumbered() ? std::clamp(stored, 0, levels) : stored;
+    return IsNumbered() ? std::clamp(stored, 0, Levels()) : stored;
 }
 
 const ModeInfo& InfoOf(Modes mode) {

@@ -16,8 +16,6 @@ struct ModeInfo {
     Modes mode;
     /// Holds the highest level completed in a numbered mode; in the others, 1 once the mode is open.
     const char* progressKey;
-    /// 0 for the two modes whose levels are built on the spot.
-    int levels = 0;
     /// The mode's `MainMenu::Current_Level_…` and `MainMenu::TotalLevels_…`; null unless the mode is numbered.
     int* cursor = nullptr;
     int* total = nullptr;
@@ -31,7 +29,9 @@ struct ModeInfo {
 
     bool IsNumbered() const { return cursor != nullptr; }
     /// The user-creative and random-map modes.
-    bool IsBuilt() const { return levels == 0; }
+    bool IsBuilt() const { return mode == Modes::userCreative || mode == Modes::randomMaps; }
+    /// As many as the mode's table in `assets/levels` has; 0 for a built mode.
+    int Levels() const;
 
     /// The level being played, counted from 1 in the daily challenge too; 0 in a built mode.
     int CurrentLevel() const;
@@ -43,7 +43,7 @@ struct ModeInfo {
     void Open() const;
     int Progress() const;
     bool IsLevelOpen(int level) const { return Progress() >= level - 1; }
-    bool IsCompleted() const { return IsNumbered() && Progress() == levels; }
+    bool IsCompleted() const { return IsNumbered() && Progress() == Levels(); }
 };
 
 const ModeInfo& InfoOf(Modes mode);

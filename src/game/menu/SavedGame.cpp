@@ -63,7 +63,7 @@ void WriteRadioDefaults() {
 }
 
 void UnlockEverything() {
-    for (const Modes mode : numberedModes) Preferences::SetInt(InfoOf(mode).progressKey, InfoOf(mode).levels);
+    for (const Modes mode : numberedModes) Preferences::SetInt(InfoOf(mode).progressKey, InfoOf(mode).Levels());
     InfoOf(Modes::userCreative).Open();
     InfoOf(Modes::randomMaps).Open();
     for (int bus = 1; bus <= Garage::busesForSale; ++bus) Preferences::SetInt(Garage::OwnedKey(bus), 1);

@@ -25,8 +25,9 @@ namespace kerbside {
 namespace {
 
 using PerformanceLevel = DevicePerformanceManager::PerformanceLevel;
+using Weather = LevelData::Weather;
+using Clears = LevelData::Clears;
 
-constexpr std::array pickUpLevels{1, 7, 14};
 /// Their cut-scenes have an animation for being skipped.
 constexpr std::array levelsWithExtra{1, 3, 17, 19};
 /// How many draws are made, as a share of the trees.
@@ -46,6 +47,10 @@ void Remove(Ref<Object> object) {
     if (object) object->Destroy();
 }
 
+LevelData::Trail CurrentLevel() {
+    return LevelData::Get()->OffRoadLevel(MainMenu::Current_Level_OffRoad);
+}
+
 }  // namespace
 
 void OffRoadClassicManager::OnCreate() {
@@ -53,9 +58,10 @@ void OffRoadClassicManager::OnCreate() {
 }
 
 void OffRoadClassicManager::OnStart() {
+    const LevelData::Trail level = CurrentLevel();
     ThinScenery();
-    SeatPassengers(MainMenu::Current_Level_OffRoad);
-    StartWeather(MainMenu::Current_Level_OffRoad);
+    SeatPassengers(level);
+    StartWeather(level);
 }
 
 // The bus outlives the scene, and would carry the monkey out of a level that was left before its end.
@@ -74,40 +80,36 @@ void OffRoadClassicManager::ThinScenery() {
     }
 }
 
-void OffRoadClassicManager::SeatPassengers(int level) {
+void OffRoadClassicManager::SeatPassengers(const LevelData::Trail& level) {
     Passengers& passengers = Passengers::OfPlayer();
     passengers.DestroyPassengers();
-    if (!IsAmong(pickUpLevels, level)) passengers.Populate(*characters);
+    if (!level.picksUp) passengers.Populate(*characters);
 }
 
-void OffRoadClassicManager::StartWeather(int level) {
+void OffRoadClassicManager::StartWeather(const LevelData::Trail& level) {
+    if (level.night) BringNight();
     GameManager& game = *GameManager::instance;
-    switch (level) {
-        case 3:
-            BringNight();
+    switch (level.weather) {
+        case Weather::none: return;
+        case Weather::thunderStorm:
             RenderSettings::Get().flareStrength = 0;
             Birds->SetActive(false);
             Storm = SpawnStorm(stormTemplate);
             break;
-        case 4:
-        case 24:
+        case Weather::rain:
             Birds->SetActive(false);
             game.SpawnRain();
             rain = game.Rain;
             break;
-        case 8:
+        case Weather::snow:
             game.SpawnSnow();
             snow = game.Snow;
-            BringNight();
             break;
-        case 26:
-            BringNight();
+        case Weather::snowStorm:
             SpawnOnCamera();
             game.IsSnow = true;
             break;
-        case 14:
-        case 28: sandStorm = SpawnStorm(sandStormTemplate); break;
-        default: return;
+        case Weather::sandStorm: sandStorm = SpawnStorm(sandStormTemplate); break;
     }
     AudioManager::Instance()->StopLoop2(true);
 }
@@ -147,13 +149,14 @@ void OffRoadClassicManager::StartCutScene() {
 }
 
 void OffRoadClassicManager::ClearAfterParking() {
-    switch (MainMenu::Current_Level_OffRoad) {
-        case 3: return Hide(monkey ? Storm : nullptr);
-        case 4: return Hide(rain);
-        case 8: return Hide(snow);
-        case 14: return Hide(sandStorm);
-        case 21: return Remove(monkey);
-        case 24: return Remove(lightning);
+    switch (CurrentLevel().clears) {
+        case Clears::nothing: return;
+        case Clears::storm: return Hide(monkey ? Storm : nullptr);
+        case Clears::rain: return Hide(rain);
+        case Clears::snow: return Hide(snow);
+        case Clears::sandStorm: return Hide(sandStorm);
+        case Clears::monkey: return Remove(monkey);
+        case Clears::lightning: return Remove(lightning);
     }
 }
 

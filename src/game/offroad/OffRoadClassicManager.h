@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/level/LevelData.h"
 
 namespace kerbside {
 
@@ -11,7 +12,7 @@ class Animator;
 struct Characters;
 struct Sky;
 
-/// Gives an offroad level the weather, sky and passengers that go with its number, and thins the scenery on weaker
+/// Gives an offroad level the weather, night and passengers that its record asks for, and thins the scenery on weaker
 /// devices. Each offroad scene has one.
 class OffRoadClassicManager : public Component {
 public:
@@ -45,8 +46,8 @@ private:
     void OnDestroy() override;
 
     void ThinScenery();
-    void SeatPassengers(int level);
-    void StartWeather(int level);
+    void SeatPassengers(const LevelData::Trail& level);
+    void StartWeather(const LevelData::Trail& level);
     void BringNight();
     /// Empty on all but high-end devices.
     static Ref<Object> SpawnStorm(const Template& storm);

@@ -13,7 +13,7 @@ using enum AchievementPanel::Achievements;
 using enum Goal::Measure;
 
 Goal EveryLevel(AchievementPanel::Achievements achievement, std::string_view title, Modes mode, int coins) {
-    return {EnumName(achievement), title, Count, InfoOf(mode).levels, coins, InfoOf(mode).progressKey};
+    return {EnumName(achievement), title, Count, InfoOf(mode).Levels(), coins, InfoOf(mode).progressKey};
 }
 
 }  // namespace

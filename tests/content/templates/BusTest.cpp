@@ -26,7 +26,7 @@ protected:
 };
 
 class EveryBus : public BusTest, public WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Buses, EveryBus, Range(0, busCount));
+INSTANTIATE_TEST_SUITE_P(Buses, EveryBus, Range(0, BusCount()));
 
 TEST_P(EveryBus, HasAllThatTheGarageAndALevelAskOfIt) {
     const BusProperties& bus = AddBus(GetParam());

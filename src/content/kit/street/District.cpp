@@ -11,92 +11,111 @@ namespace {
 using namespace models;
 
 std::map<District, DistrictStyle> MakeStyles() {
-    const Plot hill{Hill, {130, 110}, 3};
-    const Plot mountain{Mountain, {130, 130}, 2};
-    const Plot skyline{Skyline, {56, 56}, 2};
-    const Plot park{Park, {24, 20}};
-    const Plot grove{Grove, {17, 17}, 2};
-    const Plot cottage{Cottage, {11, 11}, 3};
-    const Plot flats{Flats, {17, 14}, 2};
-    const Plot shop{Shop, {10, 11}, 4, true};
-    const Plot wideShop{Shop, {13, 11}, 3, true};
-    const Plot house{House, {15, 16}, 6};
-    const Plot hall{TownHall, {24, 19}};
-    const Plot fuel{FuelStation, {21, 17}};
-    const Plot tower{Tower, {18, 18}, 5, true};
-    const Plot warehouse{Warehouse, {21, 18}, 4};
-    const Plot containers{ContainerYard, {15, 15}, 4};
-    const Plot tanks{TankFarm, {17, 15}, 2};
-    const Plot field{Field, {24, 22}, 5};
-    const Plot pines{PineWood, {18, 13}, 8};
-    const Plot palms{PalmGrove, {15, 14}, 4};
-    const Plot marina{Marina, {26, 24}, 3};
-    const Plot townHouse{TownHouse, {8, 10}, 16, true};
+    const Plot hill{.model = Hill, .size = {130, 110}, .weight = 3};
+    const Plot mountain{.model = Mountain, .size = {130, 130}, .weight = 2};
+    const Plot skyline{.model = Skyline, .size = {56, 56}, .weight = 2};
+    const Plot park{.model = Park, .size = {24, 20}};
+    const Plot grove{.model = Grove, .size = {17, 17}, .weight = 2};
+    const Plot cottage{.model = Cottage, .size = {11, 11}, .weight = 3};
+    const Plot flats{.model = Flats, .size = {17, 14}, .weight = 2};
+    const Plot shop{.model = Shop, .size = {10, 11}, .weight = 4, .bordersPavement = true};
+    const Plot wideShop{.model = Shop, .size = {13, 11}, .weight = 3, .bordersPavement = true};
+    const Plot house{.model = House, .size = {15, 16}, .weight = 6};
+    const Plot hall{.model = TownHall, .size = {24, 19}};
+    const Plot fuel{.model = FuelStation, .size = {21, 17}};
+    const Plot tower{.model = Tower, .size = {18, 18}, .weight = 5, .bordersPavement = true};
+    const Plot warehouse{.model = Warehouse, .size = {21, 18}, .weight = 4};
+    const Plot containers{.model = ContainerYard, .size = {15, 15}, .weight = 4};
+    const Plot tanks{.model = TankFarm, .size = {17, 15}, .weight = 2};
+    const Plot field{.model = Field, .size = {24, 22}, .weight = 5};
+    const Plot pines{.model = PineWood, .size = {18, 13}, .weight = 8};
+    const Plot palms{.model = PalmGrove, .size = {15, 14}, .weight = 4};
+    const Plot marina{.model = Marina, .size = {26, 24}, .weight = 3};
+    const Plot townHouse{.model = TownHouse, .size = {8, 10}, .weight = 16, .bordersPavement = true};
     return {
         {District::suburb,
-         {{house, {House, {14, 15}, 8}, park, grove},
-          {cottage, grove},
-          {hill},
-          Tree,
-          Fence::Hedge,
-          palette::grass,
-          false}},
+         {.frontage = {house, {.model = House, .size = {14, 15}, .weight = 8}, park, grove},
+          .hinterland = {cottage, grove},
+          .horizon = {hill},
+          .tree = Tree,
+          .fence = Fence::Hedge,
+          .land = palette::grass,
+          .urban = false}},
         {District::highStreet,
-         {{shop, shop, wideShop, wideShop, flats, park, fuel},
-          {cottage, flats, grove},
-          {hill, skyline},
-          Tree,
-          Fence::Hedge,
-          palette::grass,
-          true}},
+         {.frontage = {shop, shop, wideShop, wideShop, flats, park, fuel},
+          .hinterland = {cottage, flats, grove},
+          .horizon = {hill, skyline},
+          .tree = Tree,
+          .fence = Fence::Hedge,
+          .land = palette::grass,
+          .urban = true}},
         {District::oldTown,
-         {{townHouse, {TownHouse, {7, 10}, 12, true}, shop, park, hall},
-          {cottage, cottage, grove},
-          {hill, mountain},
-          BrightTree,
-          Fence::Wall,
-          palette::grass,
-          true}},
+         {.frontage = {townHouse,
+                       {.model = TownHouse, .size = {7, 10}, .weight = 12, .bordersPavement = true},
+                       shop,
+                       park,
+                       hall},
+          .hinterland = {cottage, cottage, grove},
+          .horizon = {hill, mountain},
+          .tree = BrightTree,
+          .fence = Fence::Wall,
+          .land = palette::grass,
+          .urban = true}},
         {District::downtown,
-         {{tower, {Tower, {16, 16}, 4, true}, flats, wideShop, park, park},
-          {tower, flats, grove},
-          {skyline},
-          Poplar,
-          Fence::Hedge,
-          palette::grass,
-          true}},
+         {.frontage = {tower,
+                       {.model = Tower, .size = {16, 16}, .weight = 4, .bordersPavement = true},
+                       flats,
+                       wideShop,
+                       park,
+                       park},
+          .hinterland = {tower, flats, grove},
+          .horizon = {skyline},
+          .tree = Poplar,
+          .fence = Fence::Hedge,
+          .land = palette::grass,
+          .urban = true}},
         {District::docks,
-         {{warehouse, warehouse, containers, containers, tanks, marina, fuel},
-          {warehouse, containers, tanks},
-          {skyline, hill},
-          Poplar,
-          Fence::Wall,
-          Lerp(palette::grass, palette::pavement, 0.55f),
-          false}},
+         {.frontage = {warehouse, warehouse, containers, containers, tanks, marina, fuel},
+          .hinterland = {warehouse, containers, tanks},
+          .horizon = {skyline, hill},
+          .tree = Poplar,
+          .fence = Fence::Wall,
+          .land = Lerp(palette::grass, palette::pavement, 0.55f),
+          .urban = false}},
         {District::farmland,
-         {{field, field, grove, {Farm, {20, 17}, 3}, {Windmill, {13, 12}}, {House, {15, 16}, 2}},
-          {field, grove},
-          {hill},
-          Poplar,
-          Fence::Rails,
-          palette::grass.Shaded(1.05f),
-          false}},
+         {.frontage = {field,
+                       field,
+                       grove,
+                       {.model = Farm, .size = {20, 17}, .weight = 3},
+                       {.model = Windmill, .size = {13, 12}},
+                       {.model = House, .size = {15, 16}, .weight = 2}},
+          .hinterland = {field, grove},
+          .horizon = {hill},
+          .tree = Poplar,
+          .fence = Fence::Rails,
+          .land = palette::grass.Shaded(1.05f),
+          .urban = false}},
         {District::forest,
-         {{pines, grove, {House, {15, 16}}},
-          {pines, grove},
-          {mountain, mountain, hill},
-          Pine,
-          Fence::Rails,
-          Lerp(palette::grass, palette::leaves[0], 0.5f),
-          false}},
+         {.frontage = {pines, grove, {.model = House, .size = {15, 16}}},
+          .hinterland = {pines, grove},
+          .horizon = {mountain, mountain, hill},
+          .tree = Pine,
+          .fence = Fence::Rails,
+          .land = Lerp(palette::grass, palette::leaves[0], 0.5f),
+          .urban = false}},
         {District::seaside,
-         {{palms, marina, shop, flats, {Lido, {17, 15}, 2}, {TownHouse, {8, 10}, 3, true}},
-          {palms, cottage},
-          {hill},
-          Palm,
-          Fence::Wall,
-          palette::sand,
-          true}},
+         {.frontage = {palms,
+                       marina,
+                       shop,
+                       flats,
+                       {.model = Lido, .size = {17, 15}, .weight = 2},
+                       {.model = TownHouse, .size = {8, 10}, .weight = 3, .bordersPavement = true}},
+          .hinterland = {palms, cottage},
+          .horizon = {hill},
+          .tree = Palm,
+          .fence = Fence::Wall,
+          .land = palette::sand,
+          .urban = true}},
     };
 }
 

@@ -34,7 +34,7 @@ private:
 Garage& AddGarage() {
     Object& buses = Object::Create("Garage");
     Garage& garage = buses.Add<Garage>();
-    for (int index = 0; index < busCount; ++index) {
+    for (int index = 0; index < BusCount(); ++index) {
         Object& bus = buses.AddChild("Bus");
         BuildBus(bus, index);
         bus.SetActive(false);
@@ -56,7 +56,7 @@ Object& AddViewpoints() {
     AddViewpoint(viewpoints, "Tyres", {5.6f, 1.1f, 5.4f}, {1.2f, 0.55f, 2.2f});
     AddViewpoint(viewpoints, "Flag", {8.8f, 4.2f, 3.6f}, {0, 3.1f, 3.3f});
     Object& decals = viewpoints.AddChild("Decals");
-    for (int bus = 0; bus < busCount; ++bus) {
+    for (int bus = 0; bus < BusCount(); ++bus) {
         const Pose pose = DecalViewpoint(bus);
         decals.AddChild("Decal", pose.position, pose.rotation);
     }

@@ -36,11 +36,18 @@ void AddLevelTile(Object& page, LevelSelection& selection, int level) {
     selection.Levels.push_back(lock);
 }
 
+/// The grid has a tile for each level of the longest mode; the others hide the tiles that they lack.
+int MostLevels() {
+    int most = 0;
+    for (const Modes mode : numberedModes) most = std::max(most, InfoOf(mode).Levels());
+    return most;
+}
+
 Object& AddPage(Object& board, LevelSelection& selection, std::string name) {
     Object& page = ui::AddGroup(board, std::move(name), Place::Top({0, 0}, pageSize));
     page.SetActive(false);
     const int first = static_cast<int>(selection.Levels.size()) + 1;
-    const int last = std::min(first + ModernLevels::levelsPerPage - 1, InfoOf(Modes::easy).levels);
+    const int last = std::min(first + ModernLevels::levelsPerPage - 1, MostLevels());
     for (int level = first; level <= last; ++level) AddLevelTile(page, selection, level);
     return page;
 }
@@ -61,8 +68,8 @@ void AddProgress(Object& screen, Object& board) {
     screen.Add<WhenShown>([&title = *screen.Child("Title").Get<Text>(), &bar, &count] {
         const ModeInfo& info = CurrentMode();
         title.text = LookOf(info.mode).title;
-        bar.fillAmount = InverseLerp(0, info.levels, info.Progress());
-        count.text = fmt::format("{} / {} COMPLETED", info.Progress(), info.levels);
+        bar.fillAmount = InverseLerp(0, info.Levels(), info.Progress());
+        count.text = fmt::format("{} / {} COMPLETED", info.Progress(), info.Levels());
     });
 }
 

@@ -8,15 +8,17 @@
 #include "game/garage/AccessoryType.h"
 #include "game/menu/Paint.h"
 
-// The six buses and the items that can be fitted to them. Their names and numbers are in `assets/garage`.
+// The buses and the items that can be fitted to them. Their names, shapes and numbers are in `assets/garage`.
 
 namespace kerbside {
 
-inline constexpr int busCount = 6;
 inline constexpr float busWidth = 2.5f;
 /// No bus is longer or taller, or reaches further than half this length from its origin.
 inline constexpr float longestBus = 11;
 inline constexpr float tallestBus = 4.3f;
+
+/// What a row of `garage/buses.json` can name as its `design`; each has its file in `designs`.
+enum class BusShape { cityBus, coach, schoolBus, futureBus, vintageBus, doubleDecker };
 
 /// What the garage says about a bus.
 struct BusRecord {
@@ -26,6 +28,7 @@ struct BusRecord {
     float power = 0, control = 0, speed = 0;
     /// The paint that it is delivered in.
     int paint = 0;
+    BusShape design = BusShape::cityBus;
 };
 
 /// What the shop says about an item.
@@ -40,7 +43,9 @@ struct ItemRecord {
 /// It stands still (its body kinematic, its controller off) until a level takes it. Call it inside a `Build`.
 void BuildBus(Object& bus, int index);
 
+/// The rows of `garage/buses.json`, in bus order.
 const std::vector<BusRecord>& BusRecords();
+int BusCount();
 /// The bus in its own paint, on a clear ground; 512 x 320.
 TexturePtr BusPortrait(int index);
 /// Where a camera gets a good look at the bus's decal, in the bus's own space.

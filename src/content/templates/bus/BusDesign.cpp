@@ -6,10 +6,10 @@
 namespace kerbside {
 
 const BusDesign& DesignOf(int index) {
-    static const std::array<BusDesign, busCount> designs{CityBus(),   Coach(),      SchoolBus(),
-                                                         FutureBus(), VintageBus(), DoubleDecker()};
-    if (index < 0 || index >= busCount) Fail("there is no bus {}", index);
-    return designs[index];
+    // In the order of `BusShape`.
+    static const std::array designs{CityBus(), Coach(), SchoolBus(), FutureBus(), VintageBus(), DoubleDecker()};
+    if (index < 0 || index >= BusCount()) Fail("there is no bus {}", index);
+    return designs.at(static_cast<std::size_t>(BusRecords()[index].design));
 }
 
 }  // namespace kerbside

@@ -58,9 +58,10 @@ struct BusDesign {
     Vec3 DriverEyes() const { return {-0.62f, floor + 1.42f, shape.length.to - driverSetback}; }
 };
 
-/// Throws when there is no such bus.
+/// The shape of bus number `index`. Throws when there is no such bus.
 const BusDesign& DesignOf(int index);
 
+// One for each `BusShape`.
 BusDesign CityBus();
 BusDesign Coach();
 BusDesign SchoolBus();

@@ -23,13 +23,16 @@ std::vector<Table> ItemEntries(AccessoryType type) {
 
 std::vector<BusRecord> LoadBuses() {
     std::vector<BusRecord> buses;
-    for (const Table& entry : Exactly(busCount, Table::Load("garage/buses.json")["buses"])) {
+    const Table list = Table::Load("garage/buses.json")["buses"];
+    if (list.Items().empty()) list.Reject("expected at least one bus");
+    for (const Table& entry : list.Items()) {
         buses.push_back({.name = entry["name"].Text(),
                          .price = entry["price"].Int(0, highestPrice),
                          .power = entry["power"].Float(0, 1),
                          .control = entry["control"].Float(0, 1),
                          .speed = entry["speed"].Float(0, 1),
-                         .paint = entry["paint"].Int(0, KindOf(AccessoryType::Paint).count - 1)});
+                         .paint = entry["paint"].Int(0, KindOf(AccessoryType::Paint).count - 1),
+                         .design = entry["design"].Enum<BusShape>()});
     }
     return buses;
 }
@@ -50,6 +53,10 @@ std::map<AccessoryType, std::vector<ItemRecord>> LoadItems() {
 const std::vector<BusRecord>& BusRecords() {
     static const std::vector<BusRecord> buses = LoadBuses();
     return buses;
+}
+
+int BusCount() {
+    return static_cast<int>(BusRecords().size());
 }
 
 const std::vector<ItemRecord>& ItemRecords(AccessoryType type) {

@@ -63,7 +63,7 @@ void AddBackdrop(Object& root) {
     for (int dash = 0; dash < dashes; ++dash) {
         ui::AddBox(road, "Dash", Place::Row(dash, dashes, {90, 8}, 70).Moved({0, -44}), theme::grey, {.radius = 4});
     }
-    ui::AddImage(root, "Bus", Place::BottomRight({20, 10}, {512, 320}), BusPortrait(MainMenu::busNum % busCount));
+    ui::AddImage(root, "Bus", Place::BottomRight({20, 10}, {512, 320}), BusPortrait(MainMenu::busNum % BusCount()));
 }
 
 /// A sign on the pavement behind the bus, clear of the card and the banner on every screen shape.

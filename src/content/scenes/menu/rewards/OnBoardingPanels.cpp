@@ -79,7 +79,7 @@ void AddLoanStep(MenuParts& parts, OnBoardingChain& chain) {
     ui::AddImage(step.board, "Rays", Place::Top({0, 60}, Vec2(380)), theme::RaysPicture(),
                  theme::white.WithAlpha(0.3f));
     chain.TryOnceImage = ui::AddImage(step.board, "Bus", Place::Top({0, 84}, {512, 320}), nullptr);
-    for (int bus = 0; bus < busCount; ++bus) chain.TryOnceBus.push_back(BusPortrait(bus));
+    for (int bus = 0; bus < BusCount(); ++bus) chain.TryOnceBus.push_back(BusPortrait(bus));
 
     Text& name = ui::AddLabel(step.board, "BusName", Place::BottomBand(178, 48), "", theme::amount.Sized(36));
     step.screen.Add<WhenShown>([&name] { name.text = BusRecords().at(MainMenu::busNum).name; });
