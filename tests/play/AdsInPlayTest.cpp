@@ -32,15 +32,16 @@ TEST_F(AdsInTheMenu, TheBootShowsItsAppOpenAdOnlyWhileTheRemoteSwitchIsOn) {
     }
 }
 
-TEST_F(AdsInTheMenu, ANoticeTakesTheBannersPlaceForThreeSecondsWhileTheBootWaitsForItsAd) {
+TEST_F(AdsInTheMenu, TheLoadingScreensBannerStaysUpWhileTheBootWaitsForItsAd) {
     SetRemoteValues(R"("AppOpen": "True", "isAppOpenLoad": "False")");
     Launch([](Player& player) {
-        player.UntilText("A short ad is on its way");
-        player.Wait(2.8s);
-        EXPECT_FALSE(player.Sees("Test Ad"));
-        player.Wait(0.5s);
-        EXPECT_FALSE(player.Sees("A short ad"));
-        EXPECT_TRUE(player.Sees("Test Ad"));
+        // The remote values are read at 10.5 s, and the app-open ad that never loads is given 8 s more.
+        player.Wait(10s);
+        for (int step = 0; step < 16; ++step) {
+            player.Wait(0.5s);
+            ASSERT_EQ(Scenes::ActiveName(), "Splash");
+            EXPECT_TRUE(player.Sees("Test Ad")) << "at " << 10.5 + step * 0.5 << " s";
+        }
     });
 }
 

@@ -32,8 +32,6 @@ public:
     Ref<Object> BannerBG_Panel;
     /// Tells the player that the offer has no video just now.
     Ref<Object> NoVideoNotice;
-    /// Shown while the boot waits for its app-open ad.
-    Ref<Object> AppOpenNotice;
 
     /// False once the player has had that banner removed for this run.
     bool smallBannerBGVisibility = true, largeBannerBGvisibility = true;

@@ -65,9 +65,7 @@ Routine AdsManager::WaitForRemoteValues() {
 }
 
 Routine AdsManager::OpenWithAd() {
-    AppOpenNotice->SetActive(!IsAppOpenAdLoaded());
     for (int poll = 0; poll < appOpenPolls && !IsAppOpenAdLoaded(); ++poll) co_await Wait(2s);
-    AppOpenNotice->SetActive(false);
     ads::SetContext(AdType::AppOpen, ScreenName::Loading);
     if (IsAppOpenAdLoaded()) {
         ShowAppOpenAd([bridge = Ref(*this)](bool) { bridge->SceneLoadWithDelay(); });

@@ -45,6 +45,8 @@ std::string FileUrl(const std::filesystem::path& path) {
 }  // namespace
 
 void BannerHolder::OnCreate() {
+    _defaultResolutionWidth = static_cast<int>(Screen::Size().x);
+    _defaultResolutionHeight = static_cast<int>(Screen::Size().y);
     if (Instance) return Owner().Destroy();
     Instance = this;
     Owner().OutliveScene();
@@ -54,7 +56,7 @@ void BannerHolder::LoadOnlyWebView() {
     _webView = Owner().AddChild("Web View Manager").Add<WebView>();
     _webView->messagePosted.Connect(*this, &BannerHolder::CallFromClose);
     // Until a banner is framed, the margins leave the view no area.
-    frameMargins = {.left = static_cast<int>(Screen::Size().x), .bottom = static_cast<int>(Screen::Size().y)};
+    frameMargins = {.left = _defaultResolutionWidth, .bottom = _defaultResolutionHeight};
     _webView->SetMargins(frameMargins);
     _webView->SetVisible(false);
 
@@ -96,10 +98,11 @@ void BannerHolder::RenderBannerBg() {
 }
 
 Margins BannerHolder::MarginsAroundBanner() const {
-    const glm::ivec2 screen = Screen::Size();
-    const int centred = screen.x / 2 - _width / 2;
-    const int toLeft = screen.x - paddingLeft - _width, toRight = screen.x - paddingRight - _width;
-    const int above = screen.y - paddingTop - _height, below = screen.y - paddingBottom - _height;
+    const int centred = _defaultResolutionWidth / 2 - _width / 2;
+    const int toLeft = _defaultResolutionWidth - paddingLeft - _width;
+    const int toRight = _defaultResolutionWidth - paddingRight - _width;
+    const int above = _defaultResolutionHeight - paddingTop - _height;
+    const int below = _defaultResolutionHeight - paddingBottom - _height;
     switch (_adBgPosition) {
         case AdPosition::Top: return {centred - paddingLeft, 0, centred - paddingRight, below};
         case AdPosition::Bottom: return {centred - paddingLeft, above, centred - paddingRight, 0};

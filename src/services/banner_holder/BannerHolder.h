@@ -39,6 +39,8 @@ private:
 
     Ref<WebView> _webView;
     WebView::Margins frameMargins;
+    /// The screen's size in pixels when the holder was made; the frame is laid out for it from then on.
+    int _defaultResolutionWidth = 0, _defaultResolutionHeight = 0;
     AdPosition _adBgPosition = AdPosition::Top;
     /// The banner's size in pixels.
     int _width = 0, _height = 0;

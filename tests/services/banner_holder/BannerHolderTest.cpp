@@ -13,10 +13,7 @@ using Side = BannerHolder::CrossButtonSide;
 
 class BannerFrame : public PlatformTest {
 protected:
-    BannerFrame() {
-        Screen::Resize({1920, 1080});
-        RunFrames(1);
-    }
+    BannerFrame() { RunFrames(1); }
 
     /// In whole pixels from the top-left corner; nothing when the page does not show the element.
     static std::optional<Rect> AreaOf(std::string_view elementId) {
@@ -26,7 +23,13 @@ protected:
         return Rect{glm::round(Vec2(area.min.x, 1080 - area.max.y)), glm::round(Vec2(area.max.x, 1080 - area.min.y))};
     }
 
-    BannerHolder& holder = Object::Create("BannerHolder").Add<BannerHolder>();
+    /// On a 1920 x 1080 screen, which it reads as it is made.
+    static BannerHolder& MakeHolder() {
+        Screen::Resize({1920, 1080});
+        return Object::Create("BannerHolder").Add<BannerHolder>();
+    }
+
+    BannerHolder& holder = MakeHolder();
 };
 
 TEST_F(BannerFrame, ThePageFramesTheBannerAndKeepsItsCrossAndLabelOffIt) {
@@ -50,6 +53,16 @@ TEST_F(BannerFrame, ThePageFramesTheBannerAndKeepsItsCrossAndLabelOffIt) {
             EXPECT_EQ(frame.Contains({frame.Center().x, cross.Center().y}), side == Side::LeftRight);
         }
     }
+}
+
+TEST_F(BannerFrame, IsLaidOutForTheScreenThatTheHolderWasMadeOn) {
+    // On a screen 1080 pixels high a banner is 640 x 100 pixels, however wide the screen.
+    Screen::Resize({2400, 1080});
+    holder.SetCrossButtonState(State::Hidden, Side::LeftRight);
+    holder.ShowBlackBg(AdSize::Banner(), AdPosition::Top, true);
+    RunFrames(1);
+    // Centred on 1920 pixels, 615 from either edge of the screen as it is now.
+    EXPECT_EQ(AreaOf("AdFrame"), (Rect{{615, 0}, {2400 - 615, 125}}));
 }
 
 TEST_F(BannerFrame, ShowsOnlyWhatIsAskedForAndASecondHolderGoesAway) {

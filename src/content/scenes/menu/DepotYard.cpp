@@ -6,8 +6,12 @@
 #include "content/kit/street/Furniture.h"
 #include "content/kit/street/Greenery.h"
 #include "content/kit/street/ParkedVehicles.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Painter.h"
+#include "game/shell/DeviceSpecManager.h"
+#include "game/shell/DisableAnimatorOnLowDevice.h"
+#include "game/shell/EnableMode.h"
 
 namespace kerbside {
 namespace {
@@ -23,10 +27,15 @@ constexpr int bays = 5;
 constexpr float bayWidth = 7;
 constexpr float shedHeight = 7;
 constexpr float shedDepth = 14;
+constexpr float doorHeight = 4.8f, doorWidth = 5;
 constexpr Color brick = palette::walls[2];
+/// The depot's own colours, on its sign and its flag.
+constexpr Color depotBlue = Color::Hex(0x1e3566), depotYellow = palette::yellow;
 /// The shed's front is straight behind the bus as the menu first shows it.
 constexpr float shedBearing = 218;
 constexpr float shedDistance = 25;
+/// The time that a ripple takes to run along the flag.
+constexpr Seconds wavePeriod = 1.2s;
 
 /// On the ground at a compass bearing from the turntable, facing it.
 Pose Facing(float bearing, float distance) {
@@ -75,10 +84,30 @@ void Ground(Sketch& sketch) {
     Ring(mesh, yardRadius + 6, 300, yardLevel, 48, palette::grass, palette::grass);
 }
 
-/// A gabled bay of the shed, with its front at z = 0. A coach looks out of an open one.
+/// Where a coach looks out of the shed.
+bool IsOpenBay(int index) {
+    return index % 2 == 0 && index != bays / 2;
+}
+
+/// The middle of a bay's front, in the shed's own space.
+Vec3 BayFront(int index) {
+    return {(index - bays / 2) * bayWidth, 0, 0};
+}
+
+/// A shut door in the opening of a bay whose front is at z = 0.
+void RollerDoor(Sketch& sketch) {
+    constexpr int slats = 8;
+    for (int slat = 0; slat < slats; ++slat) {
+        const Color color = slat == 5 ? palette::glass : palette::teal.Shaded(slat % 2 == 0 ? 1 : 0.92f);
+        sketch.mesh.Block({0, slat * doorHeight / slats, -0.4f}, {doorWidth, doorHeight / slats - 0.03f, 0.1f}, color);
+    }
+    sketch.mesh.Block({0, 0, -0.6f}, {doorWidth, doorHeight, 0.1f}, palette::charcoal);
+}
+
+/// A gabled bay of the shed, with its front at z = 0.
 void Bay(Sketch& sketch, int index) {
     MeshBuilder& mesh = sketch.mesh;
-    const float half = bayWidth / 2, doorHeight = 4.8f, doorWidth = 5;
+    const float half = bayWidth / 2;
     mesh.Mirrored([&] {
         mesh.Block({half - 0.5f, 0, -shedDepth / 2}, {1, doorHeight, shedDepth}, brick);
         mesh.Block({half - 0.3f, 0, 0.1f}, {0.6f, shedHeight, 0.4f}, palette::cream);
@@ -98,29 +127,92 @@ void Bay(Sketch& sketch, int index) {
     mesh.Disc({0, shedHeight + 0.85f, 0.03f}, 0.55f, axis::forward, palette::cream, 16);
     mesh.Disc({0, shedHeight + 0.85f, 0.06f}, 0.4f, axis::forward, Surface(palette::glass).Glossy(), 16);
 
-    if (index % 2 == 0 && index != bays / 2) return sketch.Put({0, 0, -3.5f}, 0, models::Coach);
-    constexpr int slats = 8;
-    for (int slat = 0; slat < slats; ++slat) {
-        const Color color = slat == 5 ? palette::glass : palette::teal.Shaded(slat % 2 == 0 ? 1 : 0.92f);
-        mesh.Block({0, slat * doorHeight / slats, -0.4f}, {doorWidth, doorHeight / slats - 0.03f, 0.1f}, color);
-    }
-    mesh.Block({0, 0, -0.6f}, {doorWidth, doorHeight, 0.1f}, palette::charcoal);
+    // What stands in an open bay depends on the device.
+    if (!IsOpenBay(index)) RollerDoor(sketch);
 }
 
 void Shed(Sketch& sketch) {
-    constexpr int middleBay = bays / 2;
     for (int bay = 0; bay < bays; ++bay) {
-        sketch.Put({(bay - middleBay) * bayWidth, 0, 0}, 0, [bay](Sketch& inner) { Bay(inner, bay); });
+        sketch.Put(BayFront(bay), 0, [bay](Sketch& inner) { Bay(inner, bay); });
     }
+}
+
+/// Puts a model in each open bay of the shed, all in a child of the yard that can be switched on and off alone.
+Object& FillOpenBays(Object& yard, std::string name, std::uint64_t seed, const Model& model) {
+    Scenery scenery(seed, {});
+    scenery.Place(Facing(shedBearing, shedDistance), [&model](Sketch& sketch) {
+        for (int bay = 0; bay < bays; ++bay) {
+            if (IsOpenBay(bay)) sketch.Put(BayFront(bay), 0, model);
+        }
+    });
+    Object& contents = yard.AddChild(std::move(name));
+    scenery.Finish(contents);
+    return contents;
+}
+
+/// Coaches in the open bays where the device can afford them, which come on shortly after the start; a weak one
+/// sees those doors shut instead.
+void FillBaysByTier(Object& yard) {
+    Object& coaches = FillOpenBays(yard, "ParkedCoaches", 3, [](Sketch& sketch) {
+        sketch.Put({0, 0, -3.5f}, 0, models::Coach);
+    });
+    coaches.SetActive(false);
+    Object::Create("DeviceSpecManager").Add<DeviceSpecManager>().objsToTurnOn = {coaches};
+    FillOpenBays(yard, "ShutDoors", 0, RollerDoor).Add<EnableMode>();
+}
+
+/// A flag that flies from the ridge of the end bay. Where the device can afford it, it waves in the wind; elsewhere
+/// it stays as the scene leaves it, caught in one gust.
+void AddFlag(Object& yard) {
+    constexpr int strips = 6;
+    constexpr float stripLength = 0.42f, flagHeight = 1.5f, poleHeight = 3.4f;
+    constexpr float ridge = shedHeight + 2.2f;
+    Object& pole = yard.AddChild("Flag");
+    pole.SetWorldPose(Facing(shedBearing, shedDistance) * Pose{BayFront(0) + Vec3(0, ridge, -0.6f)});
+    pole.Add<MeshRenderer>(MeshBuilder()
+                               .Cylinder(Vec3(0), {0, poleHeight, 0}, 0.07f, palette::white, 6)
+                               .Disc({0, poleHeight + 0.05f, 0}, 0.12f, axis::up, palette::yellow, 6)
+                               .Build(),
+                           materials::Lit());
+
+    // Each strip is hinged at the middle of the end of the one before it, so that their turns add up to a ripple.
+    MeshBuilder cloth;
+    const float band = flagHeight / 3;
+    for (int part = 0; part < 3; ++part) {
+        const Color color = part == 1 ? depotYellow : depotBlue;
+        // A little longer than its place, so that no gap opens at the joints as the strips turn.
+        cloth.Box({stripLength / 2, band * (1 - part), 0}, {stripLength + 0.08f, band, 0.03f}, color);
+    }
+    const MeshPtr strip = cloth.Build();
+    std::vector<Ref<Object>> chain;
+    Object* holder = &pole.AddChild("Cloth", {0, poleHeight - flagHeight / 2, 0});
+    for (int index = 0; index < strips; ++index) {
+        holder = &holder->AddChild("Strip", {index == 0 ? 0.07f : stripLength, 0, 0});
+        holder->Add<MeshRenderer>(strip, materials::Lit());
+        chain.push_back(*holder);
+    }
+
+    const auto ripple = [chain](float seconds) {
+        for (std::size_t index = 0; index < chain.size(); ++index) {
+            const float phase = 2 * pi * seconds / wavePeriod.count() - 0.9f * static_cast<float>(index);
+            const float swing = index == 0 ? 0.4f : 1;
+            chain[index]->SetLocalRotation(Euler(0, 16 * swing * std::sin(phase), 3 * swing * std::cos(phase)));
+        }
+    };
+    ripple(0.3f);
+    Animator& animator = pole.Add<Animator>();
+    animator.AddLoop("wave", wavePeriod).Drive(ripple);
+    animator.SetEnabled(false);
+    pole.Add<DisableAnimatorOnLowDevice>();
 }
 
 void AddShedSign(Object& yard) {
     const Vec2 size(13.2f, 1.65f);
     const TexturePtr lettering = Painter::Paint(1024, 128, [](Painter& painter) {
         const Rect whole{Vec2(0), painter.Size()};
-        painter.Fill(Color::Hex(0x1e3566));
+        painter.Fill(depotBlue);
         painter.Frame({whole.min + 7.0f, whole.max - 7.0f}, 5, palette::cream, 10);
-        painter.Write("KERBSIDE BUS DEPOT", whole, {.size = 84, .weight = FontWeight::Black, .color = palette::yellow});
+        painter.Write("KERBSIDE BUS DEPOT", whole, {.size = 84, .weight = FontWeight::Black, .color = depotYellow});
     });
     Object& sign = yard.AddChild("Sign");
     sign.SetWorldPose(Facing(shedBearing, shedDistance));
@@ -175,6 +267,8 @@ Object& BuildDepotYard() {
     Object& yard = Object::Create("Environment");
     scenery.Finish(yard);
     AddShedSign(yard);
+    FillBaysByTier(yard);
+    AddFlag(yard);
     yard.AddChild("Shade").Add<MeshRenderer>(ContactShade(), materials::Ghost());
     return yard;
 }

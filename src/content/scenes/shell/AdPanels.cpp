@@ -2,9 +2,7 @@
 
 #include "content/kit/Theme.h"
 #include "content/scenes/shell/WhenShown.h"
-#include "game/shell/LoadingADPanel.h"
 #include "game/shell/NoVideoAvailableScript.h"
-#include "game/shell/ShowAdOnClose.h"
 #include "platform/ads/AdLayout.h"
 #include "services/ads/natives/CustomNativeOverlay.h"
 
@@ -13,7 +11,6 @@ namespace {
 
 /// Above every scene's own interface, and below the loading screen.
 constexpr int panelSortOrder = 90;
-constexpr int noticeSortOrder = 110;
 
 /// The native ad takes the large banner's place, which the screens that show it leave free.
 Object& AddNativePanel(Object& bridge) {
@@ -59,24 +56,11 @@ void AddBannerOffer(AdsManager& bridge) {
     panel.SetActive(false);
 }
 
-/// It stands where the loading screen's banner does, and goes with the splash scene.
-Object& AddAppOpenNotice() {
-    Object& notice = ui::AddCanvas({}, "AppOpenNotice", noticeSortOrder);
-    Object& card = theme::AddPanel(notice, "Card", Place::TopRight({60, 90}, {420, 166})).Owner();
-    ui::AddIcon(card, "Icon", Place::Top({0, 28}, {48, 48}), Icon::Info, theme::yellow);
-    ui::AddLabel(card, "Message", Place::BottomBand(28, 48, 24), "A short ad is on its way", theme::body);
-    notice.Add<LoadingADPanel>();
-    notice.Add<ShowAdOnClose>();
-    notice.SetActive(false);
-    return notice;
-}
-
 }  // namespace
 
 void AddAdPanels(AdsManager& bridge) {
     bridge.NativePanel = AddNativePanel(bridge.Owner());
     AddBannerOffer(bridge);
-    bridge.AppOpenNotice = AddAppOpenNotice();
 }
 
 }  // namespace kerbside

@@ -4,7 +4,8 @@ namespace kerbside {
 
 class AdsManager;
 
-/// Gives the bridge its panels: the frame of a native ad, the offer to remove a banner, and the two notices.
+/// Gives the bridge its panels: the frame of a native ad, and the offer to remove a banner with its notice that no
+/// video is there.
 void AddAdPanels(AdsManager& bridge);
 
 }  // namespace kerbside
