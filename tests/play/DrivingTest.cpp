@@ -102,6 +102,20 @@ TEST_F(Driving, AKeyHeldThroughAPauseCountsAgainAfterwardsAndOneLetGoDoesNot) {
     });
 }
 
+TEST_F(Driving, PPausesTheLevelAndResumesIt) {
+    Launch([](Player& player) {
+        StartLevel(player, Modes::easy, 1);
+        TapKey(player, Key::P);
+        CloseAdsUntil(player, "Resume");
+        EXPECT_EQ(Time::Scale(), 0);
+
+        TapKey(player, Key::P);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(player.CanTap("Pause"));
+        EXPECT_FALSE(player.CanTap("Resume"));
+    });
+}
+
 TEST_F(Driving, TheSpeedButtonCyclesThePresetsAndABadStoredOneIsTheFirst) {
     Launch([](Player& player) {
         Preferences::SetInt("PlayerSpeed", 9);

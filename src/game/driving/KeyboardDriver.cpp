@@ -68,6 +68,7 @@ void KeyboardDriver::Work(Binding& binding, int finger) {
 }
 
 void KeyboardDriver::TurnWheel(float direction) {
+    if (!wheel) return;
     Input& input = Input::Get();
     if (direction == 0) {
         if (std::exchange(rimAngle, std::nullopt)) input.FingerUp(wheelFinger);

@@ -10,10 +10,11 @@ namespace kerbside {
 
 class SteeringWheel;
 
-/// Lets a keyboard work the HUD. Each key puts a finger of its own on a control, so it can do only what a finger can.
+/// Lets a keyboard work the controls of a panel, such as the HUD. Each key puts a finger of its own on a control, so it
+/// can do only what a finger can. Every driver puts down the same fingers, so no two may be active at once.
 class KeyboardDriver : public Component {
 public:
-    /// Turned by the same keys that press the steering arrows.
+    /// Where there is one, it is turned by the same keys that press the steering arrows.
     Ref<SteeringWheel> wheel;
 
     /// The control is held for as long as any of the keys is.

@@ -63,7 +63,9 @@ void AdLifecycle::OnAppStateChanged() {
         if (isAppOpenOrNative_OnAppStateChange) {
             OnMainThread([this] { OfferAppOpenAd(); })();
         } else {
-            manager.ShowNativeFullScreen(1);
+            // Whatever the page does, the game gets back the time scale that it has now: a level frozen behind its
+            // panel stays frozen when the page cannot open, and the page itself gives back what it found.
+            manager.ShowNativeFullScreen(Time::Scale());
         }
     }
     manager.IsAppOpenCanShow = true;

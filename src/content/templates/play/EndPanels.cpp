@@ -7,6 +7,7 @@
 #include "content/templates/play/PlayPictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/driving/KeyboardDriver.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameplayVideoPanel.h"
 #include "game/level/LevelFailPanel.h"
@@ -125,8 +126,11 @@ void AddPausePanel(PanelManager& panels) {
     auto& pause = root.Add<PausePanelCity>();
     pause.BG = side;
     AddSideChoice(card, pause);
-    theme::AddPrimaryButton(card, "Resume", Place::BottomBand(142, 96, cardPadding), "RESUME", Icon::Play)
-        .clicked.Connect(panels, &PanelManager::ResumeBtn);
+    Button& resume =
+        theme::AddPrimaryButton(card, "Resume", Place::BottomBand(142, 96, cardPadding), "RESUME", Icon::Play);
+    resume.clicked.Connect(panels, &PanelManager::ResumeBtn);
+    // The key that paused the level resumes it, as the back key does.
+    root.Add<KeyboardDriver>().Tap(resume.Owner(), {Key::P});
     AddHomeButton(card, "PauseHome", Half(0, 40), panels);
     theme::AddSecondaryButton(card, "Restart", Half(1, 40), "RESTART", Icon::Restart)
         .clicked.Connect(panels, &PanelManager::RestartBtn);
