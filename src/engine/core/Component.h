@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -8,7 +10,12 @@
 namespace kerbside {
 
 class Collider;
+class Component;
 struct Collision;
+
+/// A member of `Owner` may be called on a `Self`: the same component class, or one derived from it.
+template <class Self, class Owner>
+concept MemberOf = std::derived_from<Owner, Component> && std::derived_from<Self, Owner>;
 
 /// A behaviour attached to an object, which owns it. Override the callbacks that you need, privately.
 /// What a callback throws is written to the error log, and the frame goes on.
@@ -35,18 +42,22 @@ public:
     RoutineHandle Run(Routine routine);
     void StopRoutines();
 
-    /// Calls a member after some scaled time, even if the object has been switched off by then.
-    template <class Self>
-    void Schedule(void (Self::*member)(), Seconds delay) {
-        ScheduleCall(static_cast<Call>(member), delay, 0s);
+    /// Calls a member of that component after some scaled time, even if its object has been switched off by then. The
+    /// component is named along with the member, so that the compiler can tell that the member is one of its own.
+    template <class Self, class Owner>
+    requires MemberOf<Self, Owner>
+    static void Schedule(Self& component, void (Owner::*member)(), Seconds delay) {
+        component.Component::ScheduleCall(static_cast<Call>(member), delay, 0s);
     }
-    template <class Self>
-    void ScheduleRepeating(void (Self::*member)(), Seconds firstDelay, Seconds interval) {
-        ScheduleCall(static_cast<Call>(member), firstDelay, interval);
+    template <class Self, class Owner>
+    requires MemberOf<Self, Owner>
+    static void ScheduleRepeating(Self& component, void (Owner::*member)(), Seconds firstDelay, Seconds interval) {
+        component.Component::ScheduleCall(static_cast<Call>(member), firstDelay, interval);
     }
-    template <class Self>
-    void CancelScheduled(void (Self::*member)()) {
-        CancelCall(static_cast<Call>(member));
+    template <class Self, class Owner>
+    requires MemberOf<Self, Owner>
+    static void CancelScheduled(Self& component, void (Owner::*member)()) {
+        component.Component::CancelCall(static_cast<Call>(member));
     }
     /// Cancels all of this component's scheduled calls.
     void CancelScheduled() { CancelCall(nullptr); }

@@ -165,7 +165,8 @@ void World::DestroyNow(const std::vector<Ref<Object>>& objects) {
         if (!top || top->dying) continue;
         dying.push_back(top);
         top->Walk([&](Object& object) {
-            object.dying = true;
+            // A child that came before its parent in the list has its components gathered already.
+            if (std::exchange(object.dying, true)) return;
             for (const auto& component : object.components) {
                 if (!component->beingDestroyed) components.emplace_back(*component);
             }

@@ -22,7 +22,7 @@ void Pointer::OnStart() {
     if (!follower) return Owner().Parent()->SetActive(false);
     miniMapCamera = follower->Owner().Get<Camera>();
     pointerRectTransform = Owner().Parent()->Get<UiRect>();
-    Schedule(&Pointer::GetTarget, 1s);
+    Schedule(*this, &Pointer::GetTarget, 1s);
 }
 
 void Pointer::GetTarget() {

@@ -54,7 +54,7 @@ void HUD::StartEngine() {
     startEngine->SetActive(false);
     seatBelt->SetActive(true);
     UIManager::instance->isEngineStarted = true;
-    Schedule(&HUD::StartingPlaySound, 2.5s);
+    Schedule(*this, &HUD::StartingPlaySound, 2.5s);
     if (!UIManager::instance->IsRace) GiveCoins(engineGift, *startEngine);
 }
 
@@ -71,7 +71,7 @@ void HUD::SeatBelt() {
     GiveCoins(seatBeltGift, *seatBelt);
     seatBelt->SetActive(false);
     seatBeltNotification->SetActive(true);
-    Schedule(&HUD::seatBeltNotificationOff, 1.5s);
+    Schedule(*this, &HUD::seatBeltNotificationOff, 1.5s);
 }
 
 void HUD::HeadLightsBtn() {

@@ -75,7 +75,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override { CancelScheduled(&HUD::StartingPlaySound); }
+    void OnDisable() override { CancelScheduled(*this, &HUD::StartingPlaySound); }
 
     void StartingPlaySound();
     void seatBeltNotificationOff() { seatBeltNotification->SetActive(false); }

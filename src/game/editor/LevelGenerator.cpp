@@ -118,7 +118,7 @@ void LevelGenerator::Done() {
     editor.BusParkingPoint = end.GetInChildren<ParkingPoint>()->Owner();
     editor.RoadsPanel->SetActive(false);
     // The wait also lets the triggers clear away whatever overlaps.
-    Schedule(&LevelGenerator::GenerateProps, IsRandomMap() ? 0.5s : 2.5s);
+    Schedule(*this, &LevelGenerator::GenerateProps, IsRandomMap() ? 0.5s : 2.5s);
     if (IsRandomMap()) return;
 
     editor.HideHand();
@@ -136,7 +136,7 @@ void LevelGenerator::GenerateProps() {
     propGenerator->GenerateAtRandom();
     propGenerator->StopWatchingOverlaps();
     if (AdsManager& bridge = *AdsManager::Instance(); bridge.IsLoadingScreenShown()) {
-        bridge.Schedule(&AdsManager::LoadingScreenDisable, 1s);
+        Schedule(bridge, &AdsManager::LoadingScreenDisable, 1s);
     }
     ads::ShowSmallBanner(ScreenName::GamePlay, ads::AdPosition::TopRight);
     UserCreativeLevel::instance->Play();

@@ -61,7 +61,7 @@ private:
     int Order() const override { return playOrder::generator; }
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override { CancelScheduled(&LevelGenerator::GenerateProps); }
+    void OnDisable() override { CancelScheduled(*this, &LevelGenerator::GenerateProps); }
 
     /// Without a rotation the piece keeps its template's.
     Object& Place(const Template& pattern, Vec3 position, std::optional<Quat> rotation);

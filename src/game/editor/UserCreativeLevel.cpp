@@ -63,7 +63,7 @@ void UserCreativeLevel::PanelSelect(int index) {
     SetOnlyOneInteractable(guidedButtons[index]);
     PointAt(buttons.Child(guidedButtons[index]));
     HideHand();
-    Schedule(&UserCreativeLevel::SetActiveHand, 0.25s);
+    Schedule(*this, &UserCreativeLevel::SetActiveHand, 0.25s);
 }
 
 void UserCreativeLevel::SetOnlyOneInteractable(int index) {
@@ -104,7 +104,7 @@ void UserCreativeLevel::GuideToNextPiece() {
 }
 
 void UserCreativeLevel::HideHand() {
-    CancelScheduled(&UserCreativeLevel::SetActiveHand);
+    CancelScheduled(*this, &UserCreativeLevel::SetActiveHand);
     Hand->SetActive(false);
 }
 

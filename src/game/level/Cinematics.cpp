@@ -30,12 +30,12 @@ void Cinematics::SkipCinematics() {
     if (Parking::levelEnded) return player->Get<Parking>()->Skip();
     SkipBtn->SetActive(false);
     Owner().Get<Animator>()->Trigger("FadeIn");
-    Schedule(&Cinematics::TurnCinematicOff, 0.5s);
+    Schedule(*this, &Cinematics::TurnCinematicOff, 0.5s);
     if (extra) currentCinematics->Parent()->Get<Animator>()->Trigger(fmt::format("level{}extra", levelNum));
 }
 
 void Cinematics::OnDisable() {
-    CancelScheduled(&Cinematics::TurnCinematicOff);
+    CancelScheduled(*this, &Cinematics::TurnCinematicOff);
     // Still switched on, the panel is going with its scene, and there is no drive to return to.
     if (Owner().IsActive()) return;
 

@@ -69,7 +69,7 @@ CrashIndicator& Collide::Marker() {
 
 void Collide::fail() {
     canHit = false;
-    CancelScheduled(&Collide::CanHit);
+    CancelScheduled(*this, &Collide::CanHit);
     UIManager::instance->red->SetActive(false);
     GameManager::instance->LevelFail();
 }
@@ -80,7 +80,7 @@ void Collide::CanHit() {
 }
 
 void Collide::DelayCanHit() {
-    Schedule(&Collide::CanHit, graceTime);
+    Schedule(*this, &Collide::CanHit, graceTime);
 }
 
 void Collide::OnTriggerEnter(Collider& other) {

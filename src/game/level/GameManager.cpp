@@ -262,8 +262,8 @@ void GameManager::celebration() {
 
 void GameManager::SetPlayerPosition(Object& target) {
     playerBus::HoldAbove(target, dropHeight);
-    Schedule(&GameManager::ResetPlayerBusBody, 0.15s);
-    Schedule(&GameManager::DisableKinematic, 0.2s);
+    Schedule(*this, &GameManager::ResetPlayerBusBody, 0.15s);
+    Schedule(*this, &GameManager::DisableKinematic, 0.2s);
 }
 
 void GameManager::ResetPlayerBusBody() {

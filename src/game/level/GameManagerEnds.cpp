@@ -183,7 +183,7 @@ void GameManager::menu() {
     CancelScheduled();
     UIManager::instance->CancelScheduled();
     LevelManager::instance->CancelScheduled();
-    Schedule(&GameManager::DelayLoad, 2s);
+    Schedule(*this, &GameManager::DelayLoad, 2s);
 
     if (isLevelPaused) {
         SendModeEvent("Pause_Home_");

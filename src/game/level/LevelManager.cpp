@@ -125,7 +125,7 @@ void LevelManager::RegisterStartingPoint(Object& startingPoint) {
     GameManager::instance->SetPlayerPosition(startingPoint);
     if (Orbit::instance) Orbit::instance->SetStartingPositionOfCamera(startingPoint);
     GameManager::currentCheckPoint = startingPoint;
-    if (!CurrentMode().IsBuilt()) Schedule(&LevelManager::LoadingScreenDelay, loadingScreenTime);
+    if (!CurrentMode().IsBuilt()) Schedule(*this, &LevelManager::LoadingScreenDelay, loadingScreenTime);
 }
 
 void LevelManager::LoadingScreenDelay() {

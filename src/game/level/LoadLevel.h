@@ -13,8 +13,8 @@ public:
     Seconds delay = 0s;
 
 private:
-    void OnStart() override { Schedule(&LoadLevel::LoadNewLevel, delay); }
-    void OnDisable() override { CancelScheduled(&LoadLevel::LoadNewLevel); }
+    void OnStart() override { Schedule(*this, &LoadLevel::LoadNewLevel, delay); }
+    void OnDisable() override { CancelScheduled(*this, &LoadLevel::LoadNewLevel); }
 
     void LoadNewLevel() { AdsManager::Instance()->LoadScenee(levelName); }
 };

@@ -49,7 +49,7 @@ void PanelManager::NextBtn() {
 }
 
 void PanelManager::NextButtonClickWithDelay() {
-    Schedule(&PanelManager::NextButtonClick, 0.2s);
+    Schedule(*this, &PanelManager::NextButtonClick, 0.2s);
 }
 
 void PanelManager::NextButtonClick() {

@@ -31,15 +31,15 @@ void Parking::OnTriggerEnter(Collider& other) {
 
 void Parking::EndLevel() {
     UIManager::instance->HUDPanel->SetActive(false);
-    Schedule(&Parking::camera_move_after_complete, 0.1s);
+    Schedule(*this, &Parking::camera_move_after_complete, 0.1s);
 }
 
 void Parking::camera_move_after_complete() {
-    Schedule(&Parking::ruk_ja, 0.1s);
+    Schedule(*this, &Parking::ruk_ja, 0.1s);
     Orbit::instance->ChangeCameraAngle(Orbit::parking);
     GameManager::instance->celebration();
-    Schedule(&Parking::DisableSkip, 4.5s);
-    Schedule(&Parking::VehicleParked, 5.5s);
+    Schedule(*this, &Parking::DisableSkip, 4.5s);
+    Schedule(*this, &Parking::VehicleParked, 5.5s);
 }
 
 void Parking::ruk_ja() {
@@ -53,7 +53,7 @@ void Parking::DisableSkip() {
 }
 
 void Parking::Skip() {
-    CancelScheduled(&Parking::VehicleParked);
+    CancelScheduled(*this, &Parking::VehicleParked);
     VehicleParked();
 }
 

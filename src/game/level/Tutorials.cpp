@@ -96,7 +96,7 @@ void Tutorials::TutorialComplete() {
     FreezeBus();
     Parking::levelEnded = true;
     Orbit::instance->ChangeCameraAngle(Orbit::parking);
-    Schedule(&Tutorials::VehicleParkedTutorial, parkingViewTime);
+    Schedule(*this, &Tutorials::VehicleParkedTutorial, parkingViewTime);
 }
 
 void Tutorials::VehicleParkedTutorial() {

@@ -85,7 +85,7 @@ void UIManager::RestoreLives() {
 void UIManager::ReSpawn() {
     respawnBtn->SetActive(false);
     playerBus::HoldAbove(*GameManager::currentCheckPoint, respawnHeight);
-    Schedule(&UIManager::DisableKinematic, 0.25s);
+    Schedule(*this, &UIManager::DisableKinematic, 0.25s);
 }
 
 void UIManager::DisableKinematic() {

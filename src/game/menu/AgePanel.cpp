@@ -19,7 +19,7 @@ void AgePanel::OnEnable() {
     Name->SetValue(Preferences::GetString(nameKey));
     if (Preferences::Has(ageKey)) Age->SetValue(std::to_string(Preferences::GetInt(ageKey)));
     ShowCountdown();
-    ScheduleRepeating(&AgePanel::AgePanelTimer, 1s, 1s);
+    ScheduleRepeating(*this, &AgePanel::AgePanelTimer, 1s, 1s);
 }
 
 void AgePanel::AgePanelTimer() {

@@ -10,7 +10,7 @@ class GameQuit : public Component {
 private:
     void OnStart() override {
         ads::HideBanners();
-        Schedule(&GameQuit::Quit, 0.3s);
+        Schedule(*this, &GameQuit::Quit, 0.3s);
     }
     void OnDisable() override { CancelScheduled(); }
 

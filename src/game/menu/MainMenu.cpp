@@ -94,7 +94,7 @@ void MainMenu::ReadRemoteSwitches() {
 void MainMenu::ApplyTier() {
     using enum DevicePerformanceManager::PerformanceLevel;
     if (DevicePerformanceManager::Tier() == LowEnd) RenderSettings::Get().reflections = false;
-    if (DevicePerformanceManager::Tier() == HighEnd) ScheduleRepeating(&MainMenu::SkyboxRotate, 0.2s, 0.1s);
+    if (DevicePerformanceManager::Tier() == HighEnd) ScheduleRepeating(*this, &MainMenu::SkyboxRotate, 0.2s, 0.1s);
 }
 
 void MainMenu::SkyboxRotate() {

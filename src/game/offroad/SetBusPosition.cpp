@@ -13,7 +13,7 @@ void SetBusPosition::OnStart() {
     bus.SetWorldPose(target->WorldPose());
     OffRoadClassicManager::instance->monkey = monkeyTransform;
     monkeyTransform->SetParent(bus);
-    Schedule(&SetBusPosition::ActivateMonkey, 2s);
+    Schedule(*this, &SetBusPosition::ActivateMonkey, 2s);
 }
 
 void SetBusPosition::ActivateMonkey() {

@@ -12,7 +12,7 @@ public:
 
     void SetRunAnimation() {
         pantherAnimator->Trigger("run");
-        Schedule(&TwentySecondLevel::Run, 0.15s);
+        Schedule(*this, &TwentySecondLevel::Run, 0.15s);
     }
     void Run() { pantherAnimator->Owner().Get<MultipleWaypointMovement>()->SetEnabled(true); }
 };

@@ -14,7 +14,7 @@ void PassengerDrop::SetBusPose(Object& bus) {
     parkArea->SetActive(false);
     bus.SetWorldPose(busPose->WorldPose());
     passengers = bus.Get<Passengers>();
-    Schedule(&PassengerDrop::DropCharacters, doorOpeningTime);
+    Schedule(*this, &PassengerDrop::DropCharacters, doorOpeningTime);
 }
 
 void PassengerDrop::DropCharacters() {

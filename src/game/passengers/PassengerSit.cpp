@@ -21,7 +21,7 @@ void PassengerSit::SetBusPose(Object& bus) {
 
     const Ref<Passengers> passengers = bus.Get<Passengers>();
     passengers->PassengersBoarding(static_cast<int>(characterScripts.size()));
-    if (passengers->passengersBoarding) Schedule(&PassengerSit::MoveCharacters, doorOpeningTime);
+    if (passengers->passengersBoarding) Schedule(*this, &PassengerSit::MoveCharacters, doorOpeningTime);
 }
 
 void PassengerSit::MoveCharacters() {

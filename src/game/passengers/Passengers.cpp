@@ -67,7 +67,7 @@ void Passengers::OnUpdate() {
     if (passengersBoarding && passengersInBus >= passengersToBoard) {
         passengersBoarding = false;
         CloseDoors();
-        Schedule(&Passengers::FinalizeBoarding, doorClosingTime);
+        Schedule(*this, &Passengers::FinalizeBoarding, doorClosingTime);
     }
     if (passengersDropping) UpdateDropping();
 }
@@ -76,8 +76,8 @@ void Passengers::PassengersBoarding(int count) {
     passengersToBoard = count + passengersInBus;
     passengersBoarding = passengersToBoard < seats->ChildCount();
     if (passengersBoarding) return;
-    Schedule(&Passengers::CloseDoors, turnAwayTime);
-    Schedule(&Passengers::DriveOn, turnAwayTime + doorClosingTime);
+    Schedule(*this, &Passengers::CloseDoors, turnAwayTime);
+    Schedule(*this, &Passengers::DriveOn, turnAwayTime + doorClosingTime);
 }
 
 void Passengers::PassengerSit(Object& walker) {
@@ -116,7 +116,7 @@ void Passengers::UpdateDropping() {
     if (passengersInBus <= 0) {
         passengersDropping = false;
         passengersSitting = false;
-        Schedule(&Passengers::FinalizeDropping, walkingOffTime);
+        Schedule(*this, &Passengers::FinalizeDropping, walkingOffTime);
     } else if (timer < 0s) {
         timer = passengerDropRate;
         GetOff();

@@ -18,7 +18,7 @@ public:
 
 private:
     // The wait lets the page reset the day first.
-    void OnEnable() override { Schedule(&DailyTask::Check, 0.1s); }
+    void OnEnable() override { Schedule(*this, &DailyTask::Check, 0.1s); }
     void OnDisable() override { CancelScheduled(); }
 
     void Check() { rewardBtn->interactable = DailyTasks::RewardCheck(dailyTask, *this); }

@@ -129,7 +129,7 @@ void SpinnerHandler::Present(Prize prize) {
     TempPanel->SetActive(true);
     AnimatedParent->Get<Animator>()->Trigger("Start");
     OfferSpin(false);
-    Schedule(&SpinnerHandler::SettingObjects, presentationTime);
+    Schedule(*this, &SpinnerHandler::SettingObjects, presentationTime);
 }
 
 void SpinnerHandler::SettingObjects() {

@@ -10,7 +10,7 @@ constexpr float fadePerSecond = 0.1f;
 
 void DestroyFire::OnStart() {
     spriteColor = sp->material->GetColor("_Color");
-    Schedule(&DestroyFire::StartSound, 0.5s);
+    Schedule(*this, &DestroyFire::StartSound, 0.5s);
     Run(Fade());
 }
 

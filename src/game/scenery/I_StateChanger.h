@@ -32,8 +32,8 @@ private:
     void OnDisable() override { ScheduleIf(Action::activateOnDisable, Action::deactivateOnDisable); }
 
     void ScheduleIf(Action activates, Action deactivates) {
-        if (action == activates) Schedule(&I_StateChanger::ActivateObject, timeDelay);
-        if (action == deactivates) Schedule(&I_StateChanger::DeactivateObject, timeDelay);
+        if (action == activates) Schedule(*this, &I_StateChanger::ActivateObject, timeDelay);
+        if (action == deactivates) Schedule(*this, &I_StateChanger::DeactivateObject, timeDelay);
     }
 };
 

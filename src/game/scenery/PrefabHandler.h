@@ -17,7 +17,7 @@ public:
     void GeneratePrefab() {
         temp = Instantiate(Prefab, Owner().WorldPose(), Owner().Parent());
         for (int child = 0; child < ChildNum; ++child) temp->Child(child).SetActive(true);
-        if (notNeeded) Schedule(&PrefabHandler::DestroyPrefab, Destroyafter);
+        if (notNeeded) Schedule(*this, &PrefabHandler::DestroyPrefab, Destroyafter);
     }
     void DestroyPrefab() {
         if (temp) temp->Destroy();

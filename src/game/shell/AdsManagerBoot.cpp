@@ -82,12 +82,12 @@ bool AdsManager::AreMenuAdsLoaded() {
 
 void AdsManager::SceneLoadWithDelay() {
     Time::SetScale(1);
-    Schedule(&AdsManager::SceneLoad, 0.15s);
+    Schedule(*this, &AdsManager::SceneLoad, 0.15s);
 }
 
 void AdsManager::SceneLoad() {
     if (std::exchange(isSceneLoading, true)) return;
-    CancelScheduled(&AdsManager::SceneLoad);
+    CancelScheduled(*this, &AdsManager::SceneLoad);
     initRoutine.Stop();
     FirebaseAnalyticsManager::SendAnalytics(savedGame::IsNewPlayer() ? "Game_Start_NewUser" : "Game_Start_ReSession");
     LoadScenee("MainMenu");

@@ -14,7 +14,7 @@ public:
 
 private:
     void OnStart() override {
-        if (!DevicePerformanceManager::IsLowEnd()) Schedule(&DeviceSpecManager::TurnOnObjects, onDelay);
+        if (!DevicePerformanceManager::IsLowEnd()) Schedule(*this, &DeviceSpecManager::TurnOnObjects, onDelay);
     }
     void OnDisable() override { CancelScheduled(); }
 

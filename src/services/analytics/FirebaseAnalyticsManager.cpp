@@ -68,7 +68,7 @@ void FirebaseAnalyticsManager::FirebaseInitilizedSuccess() {
     ShowDebugLog("Initilized Successfull");
     initilizeStatus = InitilizeStatus::Initilized;
     SendPendingListEvent();
-    Schedule(&FirebaseAnalyticsManager::onFirebaseInitilizedEventWithDelay, initializedEventDelay);
+    Schedule(*this, &FirebaseAnalyticsManager::onFirebaseInitilizedEventWithDelay, initializedEventDelay);
 }
 
 void FirebaseAnalyticsManager::onFirebaseInitilizedEventWithDelay() {

@@ -22,7 +22,7 @@ void AppsFlyerManager::OnEnable() {
 }
 
 void AppsFlyerManager::OnStart() {
-    Schedule(&AppsFlyerManager::StartService, startDelay);
+    Schedule(*this, &AppsFlyerManager::StartService, startDelay);
 }
 
 void AppsFlyerManager::OnDisable() {

@@ -64,7 +64,11 @@ bool CrossPromitionGeneric::IsAvailable(const CreativeKind& kind) const {
 
 void CrossPromitionGeneric::AddVideoComponents() {
     Owner().GetOrAdd<VideoPlayer>();
-    Build([this] { AddSuccessor<CrossPromitionVideoAD>().videoType = GetVideoType(); });
+    Build([this] {
+        auto& successor = AddSuccessor<CrossPromitionVideoAD>();
+        successor.videoType = GetVideoType();
+        successor.standsInForGeneric = true;
+    });
 }
 
 void CrossPromitionGeneric::AddImageComponents() {

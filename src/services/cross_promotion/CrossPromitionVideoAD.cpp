@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "services/cross_promotion/CrossPromitionGeneric.h"
 #include "services/cross_promotion/UTM_Handler.h"
 
 namespace kerbside::UTM {
@@ -82,6 +83,17 @@ void CrossPromitionVideoAD::OnVideoFailed(const std::string& reason) {
     // The next video has moved up into the place of the one that was dropped.
     --videoIndex;
     CalculateNextUTM();
+    if (!video && standsInForGeneric) GiveBackToGeneric();
+}
+
+void CrossPromitionVideoAD::GiveBackToGeneric() {
+    Destroy();
+    Build([this] {
+        auto& generic = Owner().Add<CrossPromitionGeneric>();
+        generic.type = static_cast<UTM_Generic_Type>(videoType);
+        generic.screenName = screenName;
+        generic.defaultURL = defaultURL;
+    });
 }
 
 void CrossPromitionVideoAD::OnPressed(const CreativePtr& pressed) {

@@ -20,6 +20,9 @@ public:
     static constexpr Seconds videoRepeatingTime = 1.5s;
 
     UTM_Video_Type videoType = UTM_Video_Type::iconvideo;
+    /// Set when it took the place of a `CrossPromitionGeneric`, which it gives back once every video for its screen
+    /// has turned out broken, so that the pictures of its kind can show instead.
+    bool standsInForGeneric = false;
 
     void CalculateNextUTM();
 
@@ -35,6 +38,7 @@ private:
     void OnVideoPrepareCompleted();
     void OnVideoFailed(const std::string& reason);
     void ShowDefaultPicture();
+    void GiveBackToGeneric();
     TexturePtr GetRenderTexture();
     Routine CalculateTimeIenum();
     Routine RepeatVideoIenum();

@@ -7,6 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> calls;
 
@@ -102,6 +103,41 @@ TEST_F(LifeCycle, DestroyWaitsForTheEndOfTheFrameAndTheImmediateFormDoesNot) {
                                          "b.Disable", "b.Destroy"));
     Started("newcomer");
     EXPECT_FALSE(a || b || c);
+}
+
+TEST_F(LifeCycle, AChildDestroyedWithItsParentIsDestroyedOnceWhateverTheOrderAndForm) {
+    using Form = std::pair<std::string, std::function<void(Probe&)>>;
+    const Form objectForms[]{
+        {"at the end of the frame", [](Probe& probe) { probe.Owner().Destroy(); }},
+        {"at once", [](Probe& probe) { probe.Owner().DestroyNow(); }},
+    };
+    const Form childForms[]{
+        objectForms[0],
+        objectForms[1],
+        {"by its component at the end of the frame", [](Probe& probe) { probe.Destroy(); }},
+        {"by its component at once", [](Probe& probe) { probe.DestroyNow(); }},
+    };
+    for (const bool childFirst : {true, false}) {
+        for (const auto& [childForm, destroyChild] : childForms) {
+            for (const auto& [parentForm, destroyParent] : objectForms) {
+                Probe& parent = Started("parent");
+                const Ref<Probe> child = parent.Owner().AddChild("child").Add<Probe>();
+                RunFrames(1);
+                TakeCalls();
+                if (childFirst) destroyChild(*child);
+                destroyParent(parent);
+                // A child that went with its parent at once is simply gone.
+                if (!childFirst && child) destroyChild(*child);
+                RunFrames(1);
+                std::vector<std::string> endings = TakeCalls();
+                std::erase(endings, "child.Update");
+                std::erase(endings, "parent.Update");
+                EXPECT_THAT(endings,
+                            UnorderedElementsAre("parent.Disable", "parent.Destroy", "child.Disable", "child.Destroy"))
+                    << "child " << childForm << ", parent " << parentForm << (childFirst ? ", child first" : "");
+            }
+        }
+    }
 }
 
 TEST_F(LifeCycle, AMissingObjectIsALogLineAndTheFrameGoesOn) {

@@ -42,6 +42,29 @@ public:
     }
 };
 
+/// Another component's member would be called on the wrong object, so the compiler refuses it.
+template <class Caller, auto member>
+concept CanSchedule = requires(Caller& caller) {
+    Component::Schedule(caller, member, 1s);
+    Component::ScheduleRepeating(caller, member, 1s, 1s);
+    Component::CancelScheduled(caller, member);
+};
+
+class Understudy : public Actor {
+public:
+    void Bow() {}
+};
+
+class Stranger : public Component {
+public:
+    void Mark() {}
+};
+
+static_assert(CanSchedule<Actor, &Actor::Mark>);
+static_assert(CanSchedule<Understudy, &Actor::Mark>);
+static_assert(!CanSchedule<Actor, &Understudy::Bow>);
+static_assert(!CanSchedule<Actor, &Stranger::Mark>);
+
 class Routines : public EngineTest {
 protected:
     Actor& actor = Object::Create("actor").Add<Actor>();
@@ -62,7 +85,7 @@ TEST_F(Routines, AtTimeScaleZeroOnlyFramesAndRealTimePass) {
     actor.Run(actor.MarkAfter(Wait(0.1s)));
     actor.Run(actor.MarkAfter(WaitReal(0.5s)));
     actor.Run(actor.MarkAfter(NextFrame()));
-    actor.Schedule(&Actor::Mark, 0.2s);
+    Component::Schedule(actor, &Actor::Mark, 0.2s);
     RunFrames(60);
     EXPECT_EQ(Time::Delta(), 0);
     Time::SetScale(1);
@@ -104,9 +127,9 @@ TEST_F(Routines, AFailureEndsTheRoutineAndThoseAwaitingItWithOneLogLine) {
 }
 
 TEST_F(Routines, ScheduledCallsOutliveSwitchingOffAndAreCancelledByName) {
-    actor.ScheduleRepeating(&Actor::Mark, 0.5s, 1s);
-    actor.Schedule(&Actor::Spoil, 1s);
-    actor.CancelScheduled(&Actor::Spoil);
+    Component::ScheduleRepeating(actor, &Actor::Mark, 0.5s, 1s);
+    Component::Schedule(actor, &Actor::Spoil, 1s);
+    Component::CancelScheduled(actor, &Actor::Spoil);
     actor.Owner().SetActive(false);
     RunFrames(160);
     actor.CancelScheduled();

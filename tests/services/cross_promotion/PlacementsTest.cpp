@@ -134,5 +134,13 @@ TEST_F(Placements, SmallVideosFollowOneAnotherPastFilesThatAreNoVideo) {
     EXPECT_THAT(Press(inStore), StartsWith("https://example.org/all"));
 }
 
+TEST_F(Placements, AGenericOneWhoseOnlyVideoIsBrokenFallsBackToItsPictures) {
+    Fetch({{"iconvideo", "Broken", picture, {"Store"}}, {"icon", "Still", picture, {"Store"}}});
+    const Object& inStore = Add<CrossPromitionGeneric>([](auto& added) { added.screenName = Screen_Name::Store; });
+    EXPECT_TRUE(RunUntil([&] { return Shows(Shown(inStore), red); }, 3s));
+    EXPECT_TRUE(inStore.Get<CrossPromitionAD>() && !inStore.Get<VideoPlayer>());
+    EXPECT_THAT(Press(inStore), HasSubstr("com.brimsel.puzzle"));
+}
+
 }  // namespace
 }  // namespace kerbside::UTM
