@@ -141,7 +141,7 @@ void AddPausePanel(PanelManager& panels) {
 }
 
 /// Declining the extra chance brings the fail screen's interstitial. Until it has been and gone, this card stands in
-/// the large banner's place and keeps the banners away; as it goes, the banner takes its place back. It closes by
+/// the large banner's place with every banner hidden; as it goes, the large banner takes its place back. It closes by
 /// itself after 3 s of real time, so an ad that never comes leaves only the fail screen.
 Object& AddAdOnItsWay(Object& root) {
     Object& notice = ui::AddGroup(root, "AdOnItsWay");
@@ -181,7 +181,7 @@ Object& AddRevivePanel(Object& side, Object& failCard, Object& adOnItsWay) {
 
     Button& later = theme::AddButton(card, "NoThanks", Place::Bottom({0, 30}, {240, 60}), "NO THANKS", theme::grey);
     later.clicked.Connect(offer, &GameplayVideoPanel::TurnSelfOffRevive);
-    // After the decline has asked for the large banner, which the card then keeps back until the ad is over.
+    // After the decline, so that the card hides the large banner which the decline has just asked for.
     later.clicked.Connect(adOnItsWay, &Object::SetActive, true);
     offer.LaterBtnFail = later.Owner();
     // A moment's wait, so that a thumb still on the pedals cannot decline by accident.
