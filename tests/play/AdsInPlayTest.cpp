@@ -100,6 +100,42 @@ TEST_F(AdsInTheMenu, WithoutAVideoTheOfferSaysSoWithTheLargeBannerOutOfTheWay) {
     EXPECT_THAT(EventNames(), Not(Contains("LargeB_RewardedAdShow")));
 }
 
+bool IsShowing(AdsManager::BannerType banner) {
+    return AdsManager::Instance()->IsBannerShowing(banner);
+}
+
+/// Declining it brings the fail screen's interstitial, and a card in the large banner's place until that is over.
+void DeclineTheExtraChance(Player& player) {
+    CrashUntilFailed(player);
+    player.UntilControl("NoThanks");
+    player.Tap("NoThanks");
+}
+
+using AdOnItsWay = AdPlayTest;
+
+TEST_F(AdOnItsWay, WhenNoInterstitialComesTheCardHoldsTheBannersBackForThreeSecondsOfAFrozenLevel) {
+    SetRemoteValues(R"("isInterstitialLoad": "False")");
+    folder.Write("settings.json", R"({"secondNetwork": {"noFill": true}})");
+    LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        DeclineTheExtraChance(player);
+        for (int step = 0; step < 14; ++step) {
+            SCOPED_TRACE(fmt::format("{:.1f} s after the decline", step * 0.2));
+            ASSERT_TRUE(player.Sees("SHORT AD"));
+            EXPECT_FALSE(player.Sees("Test Ad"));
+            EXPECT_FALSE(IsShowing(AdsManager::BannerType::LargeBannerType));
+            EXPECT_FALSE(IsShowing(AdsManager::BannerType::SmallBannerType));
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_TRUE(player.CanTap("Retry")) << "the card is in no one's way";
+            player.Wait(0.2s);
+        }
+        player.Wait(0.4s);
+        EXPECT_FALSE(player.Sees("SHORT AD"));
+        EXPECT_TRUE(player.Sees("Test Ad"));
+        EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
+        ExpectGameIsFree(player, "Retry", 0);
+    });
+}
+
 /// The parameter is the name of the network that serves.
 class AdsInALevel : public AdPlayTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -130,6 +166,18 @@ TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels)
         CrashUntilFailed(player);
         player.Tap("NoThanks");
         CloseInterstitial(player);
+        ExpectGameIsFree(player, "Retry", 0);
+    });
+}
+
+TEST_P(AdsInALevel, TheFailScreensLargeBannerIsBackOnceItsInterstitialIsClosed) {
+    LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        DeclineTheExtraChance(player);
+        CloseInterstitial(player);
+        // However quickly the ad was closed, the card that kept the banner's place has gone.
+        player.Wait(3s);
+        EXPECT_FALSE(player.Sees("SHORT AD"));
+        EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
         ExpectGameIsFree(player, "Retry", 0);
     });
 }

@@ -15,6 +15,9 @@
 #include "game/level/PausePanelCity.h"
 #include "game/level/WinPanel.h"
 #include "game/menu/MainMenu.h"
+#include "game/shell/LoadingADPanel.h"
+#include "game/shell/ShowAdOnClose.h"
+#include "platform/ads/AdLayout.h"
 
 namespace kerbside::playInterface {
 namespace {
@@ -137,9 +140,30 @@ void AddPausePanel(PanelManager& panels) {
     pause.SkipBtn = AddSkipButton(card, "PauseSkip", panels);
 }
 
+/// Declining the extra chance brings the fail screen's interstitial. Until it has been and gone, this card stands in
+/// the large banner's place with every banner hidden; as it goes, the large banner takes its place back. It closes by
+/// itself after 3 s of real time, so an ad that never comes leaves only the fail screen.
+Object& AddAdOnItsWay(Object& root) {
+    Object& notice = ui::AddGroup(root, "AdOnItsWay");
+    notice.Add<WhenShown>([&notice] {
+        const Vec2 size = AdSize::MediumRectangle().InPixels() / Canvas::Scale();
+        notice.Get<UiRect>()->SetPlace(Place::TopRight({0, 0}, size));
+    });
+    Object& card = theme::AddPanel(notice, "Card", Place::Fill(12)).Owner();
+    ui::AddIcon(card, "Icon", Place::Top({0, 34}, {64, 64}), Icon::Television, theme::yellow);
+    ui::AddLabel(card, "Title", Place::TopBand(112, 40, 16), "SHORT AD", theme::heading);
+    ui::AddLabel(card, "Message", Place::TopBand(156, 64, 20), "Then the level is yours again.",
+                 theme::body.Colored(theme::mist));
+    PopIn(card);
+    notice.Add<LoadingADPanel>();
+    notice.Add<ShowAdOnClose>();
+    notice.SetActive(false);
+    return notice;
+}
+
 /// Takes the fail card's place until the player has taken or declined the extra chance. The fail card is hidden
 /// meanwhile, since its skip button, which hangs below it, would show beneath this one.
-Object& AddRevivePanel(Object& side, Object& failCard) {
+Object& AddRevivePanel(Object& side, Object& failCard, Object& adOnItsWay) {
     const theme::Dialog dialog = AddCard(side, "RevivePanel", "EXTRA CHANCE", theme::orange, failCardHeight);
     dialog.root.SetActive(false);
     dialog.root.Add<StandsInFor>(failCard.Add<CanvasGroup>());
@@ -157,6 +181,8 @@ Object& AddRevivePanel(Object& side, Object& failCard) {
 
     Button& later = theme::AddButton(card, "NoThanks", Place::Bottom({0, 30}, {240, 60}), "NO THANKS", theme::grey);
     later.clicked.Connect(offer, &GameplayVideoPanel::TurnSelfOffRevive);
+    // After the decline, so that the card hides the large banner which the decline has just asked for.
+    later.clicked.Connect(adOnItsWay, &Object::SetActive, true);
     offer.LaterBtnFail = later.Owner();
     // A moment's wait, so that a thumb still on the pedals cannot decline by accident.
     later.Owner().SetActive(false);
@@ -181,7 +207,7 @@ void AddFailPanel(PanelManager& panels) {
     panels.LF_RetryButton = theme::AddPrimaryButton(card, "Retry", Half(1, 40), "RETRY", Icon::Restart);
     panels.LF_RetryButton->clicked.Connect(panels, &PanelManager::RetryBtn);
     fail.SkipBtn = AddSkipButton(card, "FailSkip", panels);
-    panels.revivePanel = AddRevivePanel(side, card);
+    panels.revivePanel = AddRevivePanel(side, card, AddAdOnItsWay(root));
 }
 
 void AddTrophy(Object& card) {
