@@ -224,7 +224,7 @@ protected:
         Quit();
         std::destroy_at(&engine);
         std::construct_at(&engine, std::make_unique<ThreadedClock>(), 1);
-        platform.emplace(engine, PlatformOptions{folder.Path()});
+        platform.emplace(engine, Options());
         AddManagers();
         AddAdManager();
     }
