@@ -88,6 +88,8 @@ TEST_F(HttpTest, UnderTheVirtualClockEveryOutcomeHasItsFixedFrame) {
     const std::int64_t usual = FramesFor({.url = LoopbackServer::RefusingUrl()});
 
     EXPECT_EQ(FramesFor({.url = server.Serve("/large", {std::string(4 << 20, 'x')})}), usual);
+    const Seconds longerThanAPlayerWaits = *PlatformOptions().serverPatience + 0.5s;
+    EXPECT_EQ(FramesFor({.url = server.Serve("/slow", {.delay = longerThanAPlayerWaits})}), usual);
     EXPECT_EQ(FramesFor({.url = server.Serve("/hangs", {.hangs = true}), .timeout = 1s}), Clock::framesPerSecond);
 }
 
