@@ -35,8 +35,10 @@ std::filesystem::path DefaultDataFolder() {
 
 /// Each part may use those before it.
 struct Platform::Parts {
-    Parts(const std::filesystem::path& dataFolder, const DesktopHandlers& desktop)
-        : folder(std::filesystem::absolute(dataFolder)), intents(folder / "intents.jsonl", desktop) {}
+    Parts(const std::filesystem::path& dataFolder, const PlatformOptions& options)
+        : folder(std::filesystem::absolute(dataFolder)),
+          http(options.serverPatience),
+          intents(folder / "intents.jsonl", options.desktop) {}
 
     std::filesystem::path folder;
     DataFolderLock lock{folder};
@@ -60,8 +62,7 @@ struct Platform::Parts {
 
 Platform::Platform(Engine& engine, const PlatformOptions& options)
     : engine(engine),
-      parts(std::make_unique<Parts>(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
-                                    options.desktop)) {
+      parts(std::make_unique<Parts>(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options)) {
     parts->device.isReachable = !options.offline;
     engine.frameBegan.Connect(*this, [this] { parts->http.DeliverResults(); });
     engine.frameEnded.Connect(*this, [this] { parts->preferences.Commit(); });

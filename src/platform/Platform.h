@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Current.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "platform/intents/EmbeddedIntents.h"
 
 namespace kerbside {
@@ -16,6 +18,9 @@ struct PlatformOptions {
     std::filesystem::path dataFolder;
     bool offline = false;
     DesktopHandlers desktop{};
+    /// Under the virtual clock, the real time that a request may take before its server counts as hung. A scripted
+    /// player gives up soon; tests wait for the request's own time-out, so that a busy machine gets the same answers.
+    std::optional<Seconds> serverPatience = 3s;
 };
 
 /// The phone around the engine: owns the data folder, the settings, the device, the preferences, HTTP and every

@@ -96,6 +96,7 @@ protected:
         }
         int status = 0;
         waitpid(child, &status, 0);
+        fatalMoment.reset();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the launch failed; see above";
     }
 
@@ -105,16 +106,18 @@ protected:
         EXPECT_THAT(Log::Errors(), testing::IsEmpty());
     }
 
+    void PlayARound(Player& player) {
+        FindTheMenu(player);
+        BuySomething(player);
+        FinishNextLevel(player);
+    }
+
 private:
     void PlayUntilSomethingIsWrong() {
         Pass(Moment::opening);
         Player player(options);
         MainMenu::isSplashToMainMenu = false;
-        for (ExpectNothingLost(); !HasFailure(); ExpectNothingLost()) {
-            FindTheMenu(player);
-            BuySomething(player);
-            FinishNextLevel(player);
-        }
+        for (ExpectNothingLost(); !HasFailure(); ExpectNothingLost()) PlayARound(player);
     }
 
     void BuySomething(Player& player) {
@@ -150,7 +153,8 @@ private:
     }
 
     Random chance{static_cast<std::uint64_t>(GetParam())};
-    Moment fatalMoment{};
+    /// None in a launch that is spared.
+    std::optional<Moment> fatalMoment;
     std::chrono::microseconds delay{};
     /// What the player has seen happen, in memory that outlives a launch.
     int* deedsSeen =
@@ -162,9 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Seed, Killed, testing::Range(0, 10), testing::PrintToSt
 TEST_P(Killed, TheGameAlwaysStartsAgainAndCoinsAgreeWithWhatWasBoughtAndWon) {
     LaunchToMenu({{"cash", startingCoins}, {"FirstTutorial", 1}}, [](Player&) {});
     for (int kill = 0; kill < 20; ++kill) ASSERT_NO_FATAL_FAILURE(LaunchUntilKilled()) << "kill " << kill;
-    LaunchToMenu({}, [&](Player&) {
+    // How far the killed launches got depends on the machine's speed; wherever they left off, play goes on from there.
+    LaunchToMenu({}, [&](Player& player) {
         ExpectNothingLost();
-        EXPECT_GT(LevelsFinished(), 0);
+        const int levelsFinished = LevelsFinished();
+        PlayARound(player);
+        ExpectNothingLost();
+        EXPECT_EQ(LevelsFinished(), levelsFinished + 1);
         EXPECT_GT(Deeds(), LevelsFinished());
     });
 }

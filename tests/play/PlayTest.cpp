@@ -21,6 +21,8 @@ void SkipGreetings() {
 
 PlayTest::PlayTest() {
     options.game.platform.dataFolder = folder.Path();
+    // Under a sanitizer on a busy machine, a loopback server may take more than a player's patience.
+    options.game.platform.serverPatience = std::nullopt;
 }
 
 void PlayTest::Launch(const std::function<void(Player&)>& play) {

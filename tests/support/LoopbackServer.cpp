@@ -98,6 +98,7 @@ struct LoopbackServer::State {
                             {request.params.begin(), request.params.end()}});
         const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{.status = 404};
         if (answer.hangs) closing.wait(lock, [this] { return isClosing; });
+        closing.wait_for(lock, answer.delay, [this] { return isClosing; });
         response.status = answer.status;
         SetBody(response, answer);
         if (!answer.location.empty()) response.set_header("Location", answer.location);

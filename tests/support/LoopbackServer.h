@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+
 namespace kerbside {
 
 /// A real HTTP server on a free loopback port. A path that it has not been told about is answered with 404.
@@ -18,6 +20,8 @@ public:
         std::string location;
         /// Accepts the request and says nothing until the server is destroyed.
         bool hangs = false;
+        /// The real time that the server takes before it answers.
+        Seconds delay{};
         /// Drops the connection before the body has ended, or repeats the body for ever.
         Ending ending = Ending::Whole;
     };

@@ -10,7 +10,7 @@ void PlatformTest::Relaunch(DateTime now) {
     Quit();
     std::destroy_at(&engine);
     std::construct_at(&engine, std::make_unique<VirtualClock>(now), 1);
-    platform.emplace(engine, PlatformOptions{folder.Path()});
+    platform.emplace(engine, Options());
 }
 
 std::vector<std::string> PlatformTest::LinesOf(std::string_view fileName) const {

@@ -23,8 +23,11 @@ protected:
     /// The recent lines of the log, of every level, as one text.
     static std::string LogText();
 
+    /// A loopback server that is slow to answer on a busy machine still answers.
+    PlatformOptions Options() const { return {.dataFolder = folder.Path(), .serverPatience = std::nullopt}; }
+
     TemporaryFolder folder;
-    std::optional<Platform> platform{std::in_place, engine, PlatformOptions{folder.Path()}};
+    std::optional<Platform> platform{std::in_place, engine, Options()};
 };
 
 }  // namespace kerbside

@@ -10,19 +10,18 @@
 namespace kerbside {
 namespace {
 
-/// Under the virtual clock: the frames that every answer takes, and the real time after which a server counts as hung.
+/// Under the virtual clock, the frames that every answer takes.
 constexpr int virtualLatency = 3;
-constexpr Seconds virtualPatience = 3s;
 
 }  // namespace
 
 struct Http::Pending {
-    Pending(HttpRequest request, Callback done)
-        : done(std::move(done)),
-          timeoutFrames(std::lround(request.timeout.count() * Clock::framesPerSecond)),
-          giveUpAt(std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::milliseconds>(virtualPatience)) {
+    Pending(HttpRequest request, Callback done, std::optional<Seconds> patience)
+        : done(std::move(done)), timeoutFrames(std::lround(request.timeout.count() * Clock::framesPerSecond)) {
+        if (patience)
+            giveUpAt = std::chrono::steady_clock::now() + std::chrono::ceil<std::chrono::milliseconds>(*patience);
         std::promise<HttpResponse> promise;
-        result = promise.get_future();
+        result = promise.get_future().share();
         if (!Device::IsOnline() && !request.url.starts_with("file:")) {
             promise.set_value({.error = "No network is reachable"});
             return;
@@ -36,28 +35,36 @@ struct Http::Pending {
     /// Called once a frame.
     bool HasArrived() {
         if (!Time::IsVirtual()) return result.wait_for(0s) == std::future_status::ready;
-        if (++age == virtualLatency && result.wait_until(giveUpAt) != std::future_status::ready) {
-            worker.request_stop();
-            dueAge = timeoutFrames;
-        }
+        if (++age == virtualLatency && !HasEndedInTime()) dueAge = timeoutFrames;
         return age >= dueAge;
+    }
+
+    /// Whether the transfer ended by itself, and not by its own time-out, before the patience ran out.
+    bool HasEndedInTime() {
+        if (!giveUpAt) {
+            result.wait();
+        } else if (result.wait_until(*giveUpAt) != std::future_status::ready) {
+            worker.request_stop();
+            return false;
+        }
+        return !result.get().isTimedOut;
     }
 
     Callback done;
     long timeoutFrames;
-    std::chrono::steady_clock::time_point giveUpAt;
+    std::optional<std::chrono::steady_clock::time_point> giveUpAt;
     long age = 0;
     long dueAge = virtualLatency;
-    std::future<HttpResponse> result;
+    std::shared_future<HttpResponse> result;
     std::jthread worker;
 };
 
-Http::Http() = default;
+Http::Http(std::optional<Seconds> patience) : patience(patience) {}
 
 Http::~Http() = default;
 
 void Http::Send(HttpRequest request, Callback done) {
-    Get().pending.push_back(std::make_unique<Pending>(std::move(request), std::move(done)));
+    Get().pending.push_back(std::make_unique<Pending>(std::move(request), std::move(done), Get().patience));
 }
 
 std::shared_ptr<const Http::Call> Http::Send(HttpRequest request) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,12 +34,15 @@ struct HttpResponse {
     std::string body;
     /// Why the request failed. A status outside 200 to 299 is a failure too.
     std::string error;
+    /// The answer did not end within the request's time-out.
+    bool isTimedOut = false;
 
     bool IsOk() const { return error.empty(); }
 };
 
 /// Runs requests in the background and hands over their results at the start of a frame. The platform owns it.
-/// Under the virtual clock a result arrives a fixed number of frames after its request, so that runs repeat.
+/// Under the virtual clock a result arrives a fixed number of frames after its request, so that runs repeat: an answer
+/// in the third frame, a time-out once the request's time-out has passed on that clock.
 class Http : public Current<Http> {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -49,7 +53,9 @@ public:
         HttpResponse response;
     };
 
-    Http();
+    /// `patience` is the real time after which, under the virtual clock, a server that has not answered counts as hung;
+    /// without it the request's own time-out decides.
+    explicit Http(std::optional<Seconds> patience);
     /// Abandons the requests that are still running.
     ~Http();
 
@@ -62,6 +68,7 @@ public:
 
 private:
     struct Pending;
+    std::optional<Seconds> patience;
     std::vector<std::unique_ptr<Pending>> pending;
 };
 

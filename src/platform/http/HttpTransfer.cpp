@@ -155,6 +155,7 @@ HttpResponse RunHttpTransfer(const HttpRequest& request, const std::stop_token& 
         const CURLcode outcome = transfer.Run(stop);
         response.status = transfer.Status();
         sink.Check();
+        response.isTimedOut = outcome == CURLE_OPERATION_TIMEDOUT;
         if (outcome != CURLE_OK) Fail("{}", curl_easy_strerror(outcome));
         response.body = sink.TakeBody();
         if (response.status != 0 && response.status / 100 != 2) Fail("The server answered {}", response.status);

@@ -88,7 +88,23 @@ TEST_F(HttpTest, UnderTheVirtualClockEveryOutcomeHasItsFixedFrame) {
     const std::int64_t usual = FramesFor({.url = LoopbackServer::RefusingUrl()});
 
     EXPECT_EQ(FramesFor({.url = server.Serve("/large", {std::string(4 << 20, 'x')})}), usual);
-    EXPECT_EQ(FramesFor({.url = server.Serve("/hangs", {.hangs = true}), .timeout = 30s}), 30 * Clock::framesPerSecond);
+    const Seconds longerThanAPlayerWaits = *PlatformOptions().serverPatience + 0.5s;
+    EXPECT_EQ(FramesFor({.url = server.Serve("/slow", {.delay = longerThanAPlayerWaits})}), usual);
+    EXPECT_EQ(FramesFor({.url = server.Serve("/hangs", {.hangs = true}), .timeout = 1s}), Clock::framesPerSecond);
+}
+
+TEST(HttpForAScriptedPlayerTest, AServerThatOutlastsThePatienceIsGivenUpAndEndsAtTheTimeOut) {
+    LoopbackServer server;
+    const TemporaryFolder folder;
+    Engine engine(std::make_unique<VirtualClock>(), 1);
+    const Platform platform(engine, {.dataFolder = folder.Path(), .serverPatience = 0.1s});
+    const auto call = Http::Send({.url = server.Serve("/", {.hangs = true}), .timeout = 1h});
+
+    const std::int64_t start = Time::FrameCount();
+    while (!call->isDone) engine.RunFrame();
+
+    EXPECT_TRUE(call->response.isTimedOut);
+    EXPECT_EQ(Time::FrameCount() - start, 3600 * Clock::framesPerSecond);
 }
 
 TEST(HttpOnTheWallClockTest, FramesGoOnWhileAServerHangsAndQuittingAbandonsIt) {

@@ -224,10 +224,13 @@ protected:
         Quit();
         std::destroy_at(&engine);
         std::construct_at(&engine, std::make_unique<ThreadedClock>(), 1);
-        platform.emplace(engine, PlatformOptions{folder.Path()});
+        platform.emplace(engine, Options());
         AddManagers();
         AddAdManager();
     }
+
+    /// The network's threads answer within a few frames, but a busy machine may keep them waiting for a while.
+    bool RunUntilAnswered(const std::function<bool()>& condition) { return RunUntil(condition, 10min); }
 };
 
 TEST_F(ThreadedAdsTest, CallbacksFromTheNetworksThreadGrantARewardAndSurviveQuittingWithLoadsInFlight) {
@@ -237,11 +240,11 @@ TEST_F(ThreadedAdsTest, CallbacksFromTheNetworksThreadGrantARewardAndSurviveQuit
         "probe", {}, AdPosition::Top,
         [&, main = std::this_thread::get_id()](auto&) { cameFromAnotherThread = std::this_thread::get_id() != main; });
     ads->ShowBanner(BannerType::SmallBannerType, AdPosition::Top);
-    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedLoaded(RewardedType::rewardedVideo); }));
+    ASSERT_TRUE(RunUntilAnswered([&] { return ads->IsRewardedLoaded(RewardedType::rewardedVideo); }));
     EXPECT_TRUE(cameFromAnotherThread);
     ads->ShowRewardedAd(RewardedType::rewardedVideo, Answer());
     Tap("CloseAd");
-    ASSERT_TRUE(RunUntil([&] { return rewards == 1 && AdsOnScreen().size() == 1; }));
+    ASSERT_TRUE(RunUntilAnswered([&] { return rewards == 1 && AdsOnScreen().size() == 1; }));
     EXPECT_THAT(answers, ElementsAre(true));
 
     for (int index = 0; index < 200; ++index) {
