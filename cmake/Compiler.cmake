@@ -12,6 +12,10 @@ set(KERBSIDE_SANITIZER "" CACHE STRING "What to pass to -fsanitize, if anything"
 if(KERBSIDE_SANITIZER)
     add_compile_options(-fsanitize=${KERBSIDE_SANITIZER} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KERBSIDE_SANITIZER})
+    # Undefined behaviour otherwise only prints its finding and goes on, and the test still passes.
+    if(KERBSIDE_SANITIZER MATCHES undefined)
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
 endif()
 
 # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.

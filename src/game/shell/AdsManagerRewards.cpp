@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "game/driving/HUD.h"
 #include "game/driving/VehicleHealthSystem.h"
@@ -171,7 +173,9 @@ void RepairBus() {
     if (VehicleHealthSystem::instance) VehicleHealthSystem::instance->VehicleHealthReset();
 }
 
+// The switch names every code, so that a new code does not build until it has a grant.
 void Grant(RewardCode code) {
+    if (EnumName(code).empty()) return Log::Warning("No reward has the code {}.", static_cast<int>(code));
     switch (code) {
         case RewardCode::FreeCoins: return GrantFreeCoins();
         case RewardCode::SkipLevel: return SkipLevel();
@@ -194,7 +198,6 @@ void Grant(RewardCode code) {
         case RewardCode::Decal: return GrantDecal();
         case RewardCode::BusRepair: return RepairBus();
         case RewardCode::BannerBackground: return AdsManager::Instance()->BannerBG_PanelAfterBannerCloseButton();
-        default: return;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/SocialMediaHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/EnumName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -65,7 +67,10 @@ void SocialMediaHandler::HandleButtonClick(const LinkConfig& config, const std::
         case ActionType::OtherAction: InvokeAction(config); break;
         default: Log::Warning("Unsupported action type.");
     }
-    if (config.rewardType != RewardType::None) Run(DeliverRewardAfterDelay(config, rewardKey));
+    if (config.rewardType == RewardType::None) return;
+    // The routine outlives this call, so it finds its entry again by its place in the list.
+    const auto entry = std::ranges::find(linkConfigs, &config, [](const LinkConfig& each) { return &each; });
+    if (entry != linkConfigs.end()) Run(DeliverRewardAfterDelay(entry - linkConfigs.begin(), rewardKey));
 }
 
 void SocialMediaHandler::InvokeAction(const LinkConfig& config) {
@@ -73,10 +78,11 @@ void SocialMediaHandler::InvokeAction(const LinkConfig& config) {
     Log::Warning("Action type not supported for invocation.");
 }
 
-Routine SocialMediaHandler::DeliverRewardAfterDelay(const LinkConfig& config, std::string rewardKey) {
+Routine SocialMediaHandler::DeliverRewardAfterDelay(std::size_t index, std::string rewardKey) {
     co_await Wait(returnTimeoutDuration);
     // Asked after the wait, since an earlier press may have been paid during it.
     if (IsRewarded(rewardKey)) co_return;
+    const LinkConfig& config = linkConfigs.at(index);
     DeliverReward(config.rewardType, config.rewardAmount);
     Preferences::SetInt(rewardKey, 1);
     Preferences::Get().Commit();

@@ -81,7 +81,8 @@ private:
     void ShowAsRewarded(const LinkConfig& config) const;
     static void InvokeAction(const LinkConfig& config);
     static void OpenFeedbackPanel(const LinkConfig& config) { config.m_OnClick.Raise(); }
-    Routine DeliverRewardAfterDelay(const LinkConfig& config, std::string rewardKey);
+    /// Pays the entry at `index` of `linkConfigs`.
+    Routine DeliverRewardAfterDelay(std::size_t index, std::string rewardKey);
     static void DeliverReward(RewardType rewardType, int rewardAmount);
     static void AddCoins(int amount);
     // The game has none of these currencies.

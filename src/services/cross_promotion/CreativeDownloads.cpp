@@ -89,8 +89,9 @@ Routine CreativeDownloads::GetTexture(CreativeKind kind, Variables described) {
     handler.AnalyticsSent(pictures.sendEvent);
     if (!IsWebAddress(described.file)) co_return ReportFailure(kind, described, notWebAddress);
     const HttpRequest request{.url = described.file};
-    HttpResponse response;
-    co_await SendWithRetries(request, retryDelay, "", response);
+    const auto answer = std::make_shared<HttpResponse>();
+    co_await SendWithRetries(request, retryDelay, "", answer);
+    HttpResponse& response = *answer;
     if (!response.IsOk()) co_return ReportFailure(kind, described, response.error);
 
     auto decoding = std::async(std::launch::async, DecodeToFit, std::move(response.body), kind.longestSide);
@@ -118,8 +119,9 @@ Routine CreativeDownloads::DownloadVideo(CreativeKind kind, CreativePtr video, s
 
     const HttpRequest request{
         .url = video->file, .saveTo = video->videoPath, .timeout = videoTimeout, .maxBytes = largestVideoBytes};
-    HttpResponse response;
-    co_await Send(request, response);
+    const auto answer = std::make_shared<HttpResponse>();
+    co_await Send(request, answer);
+    const HttpResponse& response = *answer;
     if (!response.IsOk()) co_return ReportFailure(kind, *video, response.error);
     Shelve(kind, video, nameInLog);
 }

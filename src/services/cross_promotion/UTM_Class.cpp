@@ -78,8 +78,9 @@ Routine UTM_Class::InitUTM_AfterRemoteDataFetch() {
 Routine UTM_Class::FetchingUTMDataFromServer(Seconds delay) {
     const std::string token = AppSettings::Text(fmt::format("crossPromotion.tokens.{}", EnumName(userAccount)));
     const HttpRequest request = CreativesRequest(token);
-    HttpResponse response;
-    co_await SendWithRetries(request, delay, "UTM_ServerRequest_Send", response);
+    const auto answer = std::make_shared<HttpResponse>();
+    co_await SendWithRetries(request, delay, "UTM_ServerRequest_Send", answer);
+    HttpResponse& response = *answer;
     if (IsConnectionError(response)) co_return ReportFailure(response.error);
 
     const Ref<UTM_Handler> handler = UTM_Handler::Instance();
