@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include <algorithm>
+
 #include "content/scenes/CityScenes.h"
 #include "content/scenes/DailyScene.h"
 #include "content/scenes/OffRoadScenes.h"
@@ -15,6 +17,8 @@
 #include "engine/core/Catalog.h"
 #include "engine/core/Scenes.h"
 #include "game/level/LevelData.h"
+#include "game/level/UIManager.h"
+#include "game/progression/Store.h"
 #include "game/sound/AudioManager.h"
 
 namespace kerbside {
@@ -22,6 +26,31 @@ namespace {
 
 /// Where the developer panels begin in the build order.
 std::size_t firstDeveloperScene = 0;
+
+/// The top-level objects that were left standing when the scene now being built began.
+std::vector<Ref<Object>> lastingObjects;
+
+/// Hands a new scene's store the markers on the scene's own reward-video buttons, and a level's interface the same
+/// after the marker of its pause button.
+void ListAdMarks() {
+    const Ref<Store> store = FindComponent<Store>();
+    if (!store) return;
+    for (const Ref<Object>& root : RootObjects()) {
+        if (std::ranges::find(lastingObjects, root) != lastingObjects.end()) continue;
+        root->Walk([&](Object& object) {
+            if (object.HasTag(Store::adTag)) store->AdTags.emplace_back(object);
+        });
+    }
+    if (const Ref<UIManager> play = FindComponent<UIManager>()) {
+        play->AdTags.insert(play->AdTags.end(), store->AdTags.begin(), store->AdTags.end());
+    }
+}
+
+void ListAdMarksOfEachScene() {
+    Scenes& scenes = Scenes::Get();
+    scenes.building.Connect([] { lastingObjects = RootObjects(); });
+    scenes.loaded.Connect(ListAdMarks);
+}
 
 // The game relies on this order: the menu is at index 2, and the play scenes follow it.
 void RegisterScenes() {
@@ -50,6 +79,7 @@ void RegisterAssets() {
 
 void RegisterContent() {
     RegisterScenes();
+    ListAdMarksOfEachScene();
     RegisterAssets();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumName.h"
 #include "game/garage/BusProperties.h"
+#include "game/garage/CustomizableObject.h"
 #include "game/garage/Customization.h"
 #include "game/garage/Garage.h"
 #include "game/level/PlayerBus.h"
@@ -131,16 +132,23 @@ TEST_F(Customizing, AStoredChoiceOutOfRangeIsTheFirstItemInTheGarageAndInALevel)
     }
 }
 
-TEST_F(Customizing, OpeningATabOfAKindThatTheBusHasNotChosenStoresNoChoice) {
-    LaunchToMenu({}, [](Player& player) {
+TEST_F(Customizing, AHornOrCurtainTabWithNothingStoredFitsTheFirstItemAndMarksOneAtATime) {
+    LaunchToMenu({{"Horn3", 1}, {"Curtain3", 1}}, [](Player& player) {
         TapThrough(player, {"Play", "Customize"});
-        for (const AccessoryType type :
-             {AccessoryType::Flag, AccessoryType::Personalize, AccessoryType::Horn, AccessoryType::Curtain}) {
+        for (const AccessoryType type : {AccessoryType::Horn, AccessoryType::Curtain}) {
+            const AccessoryKind& kind = KindOf(type);
             player.Tap(fmt::format("{}Tab", EnumName(type)));
-            if (player.CanTap("AllFlagsClose")) player.Back();
-            EXPECT_FALSE(KindOf(type).HasChoice(0)) << EnumName(type);
+            EXPECT_EQ(Customization::instance->currentObject->index, 0) << kind.ownedPrefix;
+            EXPECT_EQ(Preferences::GetInt(kind.ChoiceKey(0), -1), 0) << kind.ownedPrefix;
+
+            player.Tap(kind.OwnedKey(3));
+            std::vector<int> marked;
+            for (const Ref<CustomizableObject>& item :
+                 Customization::instance->currentPanel->GetAllInChildren<CustomizableObject>()) {
+                if (item->Selected->IsActiveInTree()) marked.push_back(item->index);
+            }
+            EXPECT_THAT(marked, ElementsAre(3)) << kind.ownedPrefix;
         }
-        EXPECT_TRUE(Wears(GarageBus(), AccessoryType::Paint, 0)) << "the paint that was focused before is kept";
     });
 }
 

@@ -233,6 +233,7 @@ TEST_F(Driving, TheRadioPlaysUnlockedSongsAndOffersTheOthers) {
         EXPECT_EQ(Preferences::GetInt("SongNum"), 99) << "a stored song that does not exist plays nothing";
         player.Tap("NextSong");
         EXPECT_EQ(radio.clip, hud.songs[0]) << "past the last song comes the first";
+        EXPECT_EQ(hud.MusicPlayBtnImage->texture, hud.MusicTray_Play);
         player.Tap("PreviousSong");
         EXPECT_EQ(hud.SongValue, std::ssize(hud.songs) - 1);
         EXPECT_EQ(Preferences::GetInt("SongNum"), 0);

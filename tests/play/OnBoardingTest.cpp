@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include "engine/ui/InputField.h"
+#include "game/menu/AgePanel.h"
 #include "game/menu/Panels.h"
 #include "play/MenuTest.h"
 #include "playtest/LevelStart.h"
@@ -62,6 +64,25 @@ TEST_F(OnBoardingTest, ANewPlayerIsLedToThePlayButtonAndIsKnownByNameNextTime) {
         EXPECT_TRUE(player.Sees("Ada") && player.Sees("36"));
     });
     EXPECT_EQ(Steps().back(), "AgePanel_ReSession");
+}
+
+TEST_F(OnBoardingTest, TheCountdownStartsAtElevenAndOnlyAWholeNumberIsTakenForAnAge) {
+    Launch([](Player& player) {
+        Reach(player, "AgeContinue");
+        EXPECT_FALSE(player.Sees("12 Seconds"));
+        player.Wait(1.1s);
+        EXPECT_TRUE(player.Sees("Panel auto close after 11 Seconds"));
+
+        const AgePanel& panel = *FindComponent<AgePanel>();
+        const std::pair<const char*, int> cases[]{{" 12\t", 12}, {"+13", 13}, {"-4", -4},
+                                                  {"12a", -4},   {"1 2", -4}, {"+-5", -4},
+                                                  {"+", -4},     {"", -4},    {"99999999999", -4}};
+        for (const auto& [text, stored] : cases) {
+            panel.Age->SetValue(text);
+            panel.StoreAnswers();
+            EXPECT_EQ(Preferences::GetInt("PlayerAge"), stored) << '"' << text << '"';
+        }
+    });
 }
 
 TEST_F(OnBoardingTest, AReturningPlayerIsLentABusUntilTheNextLaunch) {

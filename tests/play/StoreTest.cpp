@@ -70,7 +70,7 @@ TEST_F(InTheStore, LaterVideosForEveryModeOpenOnlyWhatIsStillShutInTheMenuOrOutO
             EXPECT_EQ(Preferences::GetInt("unlock_all_modes_Rewarded"), 4);
             if (isInALevel) return;
             player.Tap("Store");
-            EXPECT_TRUE(player.Sees("Unlock All Modes Using Rewarded (4/3)")) << "the label counts on";
+            EXPECT_FALSE(player.Sees("(4/3)")) << "the label is written only on the way to three";
         });
     }
     EXPECT_THAT(EventNames(), Contains("rewarded_ad_watched").Times(2));

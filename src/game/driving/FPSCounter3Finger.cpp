@@ -13,9 +13,10 @@ void FPSCounter3Finger::OnUpdate() {
         dt -= interval;
     }
     constexpr std::string_view placeholder = "{value}";
-    txtFps->text = formatedString;
-    if (const auto at = formatedString.find(placeholder); at != std::string::npos) {
-        txtFps->text.replace(at, placeholder.size(), fmt::format("{:.1f}", fps));
+    const std::string value = fmt::format("{:.1f}", fps);
+    std::string& text = txtFps->text = formatedString;
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
     }
 }
 

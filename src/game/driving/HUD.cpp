@@ -38,9 +38,7 @@ void HUD::OnEnable() {
         additionalControls->SetActive(true);
     }
     // A player who has switched the music off hears the radio only on asking for it.
-    const int song = Preferences::GetInt("SongNum", noSong);
-    if (Preferences::GetInt("music") == 1 && IsSong(song) && IsSongUnlocked(song)) RadioBtn(true);
-    ShowRadioState();
+    if (Preferences::GetInt("music") == 1 && IsSong(Preferences::GetInt("SongNum", noSong))) RadioBtn(true);
 }
 
 void HUD::OnStart() {
@@ -177,7 +175,8 @@ void HUD::MusicTray_PlayStop() {
         radio.Pause();
     } else if (radio.clip) {
         radio.Play();
-    } else {
+    } else if (IsSong(Preferences::GetInt("SongNum", noSong))) {
+        // With the music switched off, the stored song was not put on when the level began.
         RadioBtn(true);
     }
     ShowRadioState();
@@ -192,7 +191,6 @@ void HUD::Channel_WatchVideo() {
 }
 
 void HUD::ChannelRewarded_Disable() {
-    ChannelOnRewarded->SetActive(false);
     ads::EnterScreen(ScreenName::GamePlay);
 }
 

@@ -29,11 +29,12 @@ void Vehicle_MobileButtons::OnUpdate() {
     rightInput = GetInput(rightButton);
     if (steeringWheel) steeringWheelInput = steeringWheel->Input();
 
-    if (!carController) return;
-    carController->gasInput = gasInput;
-    carController->brakeInput = brakeInput;
-    carController->steerInput = rightInput - leftInput + steeringWheelInput;
-    carController->handbrakeInput = handbrakeInput;
+    if (carController) {
+        carController->gasInput = gasInput;
+        carController->brakeInput = brakeInput;
+        carController->steerInput = rightInput - leftInput + steeringWheelInput;
+        carController->handbrakeInput = handbrakeInput;
+    }
 
     if (Bus_Repair && std::max({gasInput, brakeInput, steeringWheelInput, leftInput, rightInput}) > 0) {
         VehicleHealthSystem::instance->ShowRestoreVehicleAdPanel();

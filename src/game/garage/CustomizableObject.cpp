@@ -1,5 +1,6 @@
 #include "game/garage/CustomizableObject.h"
 
+#include "game/garage/Customization.h"
 #include "game/menu/MainMenu.h"
 
 namespace kerbside {
@@ -11,10 +12,13 @@ bool CustomizableObject::IsChosen() const {
 }
 
 void CustomizableObject::OnEnable() {
-    IsBought = KindOf(type).IsOwned(index);
-    Price->SetActive(!IsBought);
+    // Items are never taken back, so a tag once hidden stays hidden.
+    if (KindOf(type).IsOwned(index)) IsBought = true;
+    if (IsBought) Price->SetActive(false);
+    if (!IsChosen()) return;
     // A bus may wear the paint that it is sold in without the player owning that paint.
-    Selected->SetActive(IsChosen() && (IsBought || type != AccessoryType::Paint));
+    if (IsBought || type != AccessoryType::Paint) Selected->SetActive(true);
+    if (Customization::instance) Customization::instance->currentObject = *this;
 }
 
 }  // namespace kerbside

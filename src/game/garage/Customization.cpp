@@ -50,13 +50,6 @@ const Tab& TabOf(const CustomizableObject& item) {
     return tabs.at(IndexOf(item.type));
 }
 
-/// A bus always has a paint, a steering wheel and tyres; the other kinds only once one has been stored for it.
-bool HasStoredChoice(AccessoryType type) {
-    const bool isAlwaysFitted =
-        type == AccessoryType::Paint || type == AccessoryType::Steering || type == AccessoryType::Tyre;
-    return isAlwaysFitted || KindOf(type).HasChoice(MainMenu::busNum);
-}
-
 }  // namespace
 
 void Customization::OnCreate() {
@@ -100,13 +93,8 @@ void Customization::UnSelectButtons(int index) {
 void Customization::ActivateSelected(int index) {
     SetShowing(currentPanel, false);
     currentPanel = pages.at(index);
+    // Showing the page has made the bus's choice the current item; a bus with no flag or decal keeps the one before.
     currentPanel->SetActive(true);
-    // With nothing stored, the focus stays on the item of the tab before, so that opening a tab stores nothing.
-    if (HasStoredChoice(static_cast<AccessoryType>(index))) {
-        for (const Ref<CustomizableObject>& item : currentPanel->GetAllInChildren<CustomizableObject>()) {
-            if (item->IsChosen()) currentObject = item;
-        }
-    }
     if (index == IndexOf(AccessoryType::Flag) && MainMenu::flagCount < KindOf(AccessoryType::Flag).count) {
         MainMenu::instance->UnlockAllFlagsPopUp->SetActive(true);
     }

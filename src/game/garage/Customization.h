@@ -34,6 +34,10 @@ public:
     Ref<Object> BuyBtnAnimator;
     Ref<AudioSource> hornSound;
     Ref<GarageCamera> CameraScript;
+    /// The page shown.
+    Ref<Object> currentPanel;
+    /// The focused item. Each item makes itself this as it shows, if it is the bus's choice.
+    Ref<CustomizableObject> currentObject;
 
     /// A tab button.
     void PanelSelect(int index);
@@ -66,8 +70,7 @@ private:
     void OfferVideo() const;
 
     Ref<BusProperties> currentBus;
-    Ref<Object> currentPanel;
-    Ref<CustomizableObject> currentObject, lastObject;
+    Ref<CustomizableObject> lastObject;
     /// The marker of the fitted item, which stays on while another is previewed.
     Ref<Object> tempSelected;
 };

@@ -22,8 +22,7 @@ void DecalsItems::LatestStatus() {
         const bool isOwned = decals.IsOwned(index);
         Price.at(index)->SetActive(!isOwned);
         Bought.at(index)->SetActive(isOwned);
-        Owner().Child(index).Get<Button>()->interactable = !isOwned;
-        if (isOwned) Hover.at(index)->SetActive(false);
+        if (isOwned) Owner().Child(index).Get<Button>()->interactable = false;
         if (!isOwned && indexItem == none) Personalizeitems(index);
     }
     if (indexItem != none) return;
@@ -32,8 +31,8 @@ void DecalsItems::LatestStatus() {
 }
 
 void DecalsItems::Personalizeitems(int index) {
-    if (index < 0 || index >= offered) return;
     indexItem = index;
+    if (index < 0 || index >= offered) return;
     for (const Ref<Object>& mark : Hover) mark->SetActive(mark == Hover.at(index));
     BuyButtonText->text = index < forVideo ? "Watch Ad to buy" : fmt::format("{} Coins", cost);
     Ad->SetActive(index < forVideo);

@@ -24,8 +24,6 @@ bool TryNative(ScreenName screen, ShownNative shown) {
 bool TryLargeBanner(ScreenName screen) {
     if (!AdsManager::Instance()->IsBannerLoaded(AdsManager::BannerType::LargeBannerType)) return false;
     FirebaseAnalyticsManager::SendAnalytics("LargeBanners_Onboarding");
-    // The two share one place.
-    HideNativePanel();
     ads::ShowLargeBanner(screen, true);
     return true;
 }

@@ -101,7 +101,6 @@ void OnBoardingChain::LendBus(int bus) const {
 }
 
 void OnBoardingChain::AchievementPanel_ReSessionPanel() {
-    TryOncePanel->SetActive(false);
     onBoardingAds::ShowSmallBanner(ScreenName::Onboarding_AchievementPanel);
     if (!menu->OnbordingPanel_Object.ReSession_AcheivementPanel) return DecalPanelShow_Ression();
     menu->isAchievementPanelEnableDuringTutorial = true;

@@ -1,9 +1,13 @@
 #include "game/progression/Store.h"
 
+#include "engine/core/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/Panels.h"
 #include "game/shell/Ads.h"
+#include "game/shell/AdsManager.h"
 #include "platform/Preferences.h"
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"
@@ -12,15 +16,18 @@ namespace kerbside {
 namespace {
 
 constexpr const char* modesVideosKey = "unlock_all_modes_Rewarded";
+/// Build indices.
+constexpr int menuScene = 2, firstPlayScene = 3, lastPlayScene = 15;
 
-void HideAdTags() {
-    std::vector<Ref<Object>> AdTags;
-    for (const Ref<Object>& root : RootObjects()) {
-        root->Walk([&](Object& object) {
-            if (object.HasTag(Store::adTag)) AdTags.emplace_back(object);
-        });
-    }
+void HideAdTags(const std::vector<Ref<Object>>& AdTags) {
     for (const Ref<Object>& marker : AdTags) marker->SetActive(false);
+    const int scene = Scenes::ActiveIndex();
+    if (scene == menuScene) {
+        AdsManager::Instance()->BannerBG_Panel->Child(0).Child(0).Child(1).SetActive(false);
+        if (!AdTags.empty()) AdTags.front()->Get<Image>()->SetEnabled(false);
+    } else if (scene >= firstPlayScene && scene <= lastPlayScene && UIManager::instance) {
+        UIManager::instance->AdTags.at(1)->SetActive(false);
+    }
 }
 
 }  // namespace
@@ -31,7 +38,7 @@ void Store::OnCreate() {
 
 void Store::OnStart() {
     if (unlock_all_modes_Rewarded_text) ShowModesVideoCount();
-    if (!RemoteBool(RemoteKey::All_AD_Tag)) HideAdTags();
+    if (!RemoteBool(RemoteKey::All_AD_Tag)) HideAdTags(AdTags);
 }
 
 void Store::WatchVideoForCoins() {
@@ -68,17 +75,15 @@ void Store::OpenEveryMode() {
 
 void Store::UnlockAllModes() {
     OpenEveryMode();
-    ShowModesVideoCount();
     MainMenu& menu = *MainMenu::instance;
-    // The mode cards may lie under the store, and must not be found still locked when it closes.
-    if (IsShowing(menu.modesPanel)) {
-        Reopen(*menu.modesPanel);
-        menu.environment->SetActive(false);
-    }
     if (IsShowing(storePanel)) {
         Reopen(*storePanel);
         FirebaseAnalyticsManager::SendAnalytics("store_unlockmode");
+        // The store opens over the mode cards, which must not be found still locked when it closes.
+        if (IsShowing(menu.modesPanel)) Reopen(*menu.modesPanel);
     } else if (IsShowing(menu.modesPanel)) {
+        Reopen(*menu.modesPanel);
+        menu.environment->SetActive(false);
         FirebaseAnalyticsManager::SendAnalytics("modeselect_unlockmode");
     }
 }

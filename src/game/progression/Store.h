@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace kerbside {
@@ -17,6 +19,8 @@ public:
 
     /// Both are empty in a level.
     Ref<Object> storePanel;
+    /// The markers on the scene's reward-video buttons.
+    std::vector<Ref<Object>> AdTags;
     Ref<Text> unlock_all_modes_Rewarded_text;
 
     void WatchVideoForCoins();

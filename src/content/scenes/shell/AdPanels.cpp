@@ -41,16 +41,22 @@ Object& AddNoVideoNotice(Object& parent) {
 void AddBannerOffer(AdsManager& bridge) {
     Object& panel = ui::AddCanvas(bridge.Owner(), "BannerOffer", panelSortOrder);
     Object& area = ui::AddGroup(panel, "Area");
-    // The first child is moved about, so the dimmer under it has to reach far beyond it.
-    theme::AddDimmer(area, "Dimmer").Owner().Get<UiRect>()->SetPlace(Place::Fill(-2000));
-    Object& card = theme::AddPanel(area, "Card", {}).Owner();
+    // The first child is moved about, so the dimmer under it has to reach far beyond it. The card lies on the dimmer,
+    // and the ad mark of its video button on a layer above the card, the dimmer's second child.
+    constexpr float reach = 2000;
+    Object& dimmer = theme::AddDimmer(area, "Dimmer").Owner();
+    dimmer.Get<UiRect>()->SetPlace(Place::Fill(-reach));
+    Object& card = theme::AddPanel(dimmer, "Card", Place::Fill(reach)).Owner();
+    Object& marks = ui::AddGroup(dimmer, "AdMarks", Place::Fill(reach));
     ui::AddLabel(card, "Title", Place::TopBand(36, 56, 30), "REMOVE THIS BANNER?", theme::title.Sized(40));
     ui::AddLabel(card, "Message", Place::Fill(50, 100, 50, 130),
                  "Watch one short video, and this banner stays away until you next start the game.", theme::body);
     theme::AddSecondaryButton(card, "KeepBanner", Place::Bottom({-140, 36}, theme::buttonSize), "NOT NOW")
         .clicked.Connect(bridge, &AdsManager::BannerBG_PanelClosePanel);
-    theme::AddVideoButton(card, "RemoveBanner", Place::Bottom({140, 36}, theme::buttonSize), "REMOVE")
+    const Place removePlace = Place::Bottom({140, 36}, theme::buttonSize);
+    theme::AddButton(card, "RemoveBanner", removePlace, "REMOVE", theme::orange, Icon::PlayCircle)
         .clicked.Connect(bridge, &AdsManager::BannerBG_PanelWatchAd);
+    theme::AddAdBadge(ui::AddGroup(marks, "RemoveBannerMark", removePlace));
     bridge.NoVideoNotice = AddNoVideoNotice(panel);
     bridge.BannerBG_Panel = panel;
     panel.SetActive(false);

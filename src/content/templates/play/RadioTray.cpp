@@ -44,7 +44,8 @@ void AddTray(HUD& hud) {
     previous.clicked.Connect(hud, &HUD::RadioBtn, false);
     addKey("NextSong", 0, Icon::Next).clicked.Connect(hud, &HUD::RadioBtn, false);
 
-    Button& playOrStop = addKey("PlayOrStop", 1, Icon::Pause);
+    // Silent until a song is put on.
+    Button& playOrStop = addKey("PlayOrStop", 1, Icon::Play);
     playOrStop.clicked.Connect(hud, &HUD::MusicTray_PlayStop);
     hud.MusicPlayBtnImage = playOrStop.Owner().Child("Icon").Get<Image>();
     // Each is named after the radio's state, and shows what a press will do.
@@ -63,6 +64,7 @@ void AddSongOffer(HUD& hud) {
                  theme::body);
     theme::AddVideoButton(offer.panel, "UnlockSong", Place::Bottom({0, 32}, {280, 76}), "UNLOCK")
         .clicked.Connect(hud, &HUD::Channel_WatchVideo);
+    offer.close->clicked.Connect(offer.root, &Object::SetActive, false);
     offer.close->clicked.Connect(hud, &HUD::ChannelRewarded_Disable);
     offer.root.SetActive(false);
     hud.ChannelOnRewarded = offer.root;

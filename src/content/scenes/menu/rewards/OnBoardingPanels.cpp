@@ -85,6 +85,8 @@ void AddLoanStep(MenuParts& parts, OnBoardingChain& chain) {
     step.screen.Add<WhenShown>([&name] { name.text = BusRecords().at(MainMenu::busNum).name; });
     ui::AddLabel(step.board, "Note", Place::BottomBand(140, 36), "It is yours for one ride, on the house.",
                  theme::body.Colored(theme::mist));
+    // The panel leaves before the next step comes up in its place.
+    step.onward.clicked.Connect(step.screen, &Object::SetActive, false);
     step.onward.clicked.Connect(chain, &OnBoardingChain::AchievementPanel_ReSessionPanel);
     chain.TryOncePanel = step.screen;
 }
