@@ -1,5 +1,7 @@
 #include "services/cross_promotion/CrossPromitionVideoAD.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -78,10 +80,11 @@ void CrossPromitionVideoAD::OnVideoPrepareCompleted() {
 void CrossPromitionVideoAD::OnVideoFailed(const std::string& reason) {
     const Ref<UTM_Handler> handler = UTM_Handler::Instance();
     handler->ShowDebugLog(reason, UTM_Handler::DebugType::LogError);
+    if (Kind().isFullScreen) return handler->VideoFailed(video, videoType);
+    // The next video moves up into the place of the one that is dropped.
+    const Creatives& shelf = handler->ShelfOf(Kind()).downloaded;
+    videoIndex = static_cast<std::size_t>(std::ranges::find(shelf, video) - shelf.begin());
     handler->VideoFailed(video, videoType);
-    if (Kind().isFullScreen) return;
-    // The next video has moved up into the place of the one that was dropped.
-    --videoIndex;
     CalculateNextUTM();
     if (!video && standsInForGeneric) GiveBackToGeneric();
 }
