@@ -32,6 +32,8 @@ void CrossPromitionVideoAD::OnDisable() {
     videoPlayer->failed.Disconnect(*this);
     videoPlayer->Close();
     videoPlayer->target = renderTexture = nullptr;
+    // The last frame of the video would otherwise stay in view, and be taken for the picture of its own at the next
+    // enable.
     if (rawImage && video) ShowDefaultPicture();
 }
 
@@ -42,7 +44,7 @@ void CrossPromitionVideoAD::GetComponentReference() {
 
 void CrossPromitionVideoAD::InitiliztionOnEnable() {
     defaultPicture = rawImage->texture;
-    rawImage->SetEnabled(false);
+    if (defaultPicture) rawImage->SetEnabled(false);
     videoIndex = 0;
     videoPlayer->loops = false;
     videoPlayer->muted = !Kind().isFullScreen;
@@ -105,7 +107,7 @@ void CrossPromitionVideoAD::OnPressed(const CreativePtr& pressed) {
 
 void CrossPromitionVideoAD::ShowDefaultPicture() {
     rawImage->texture = defaultPicture;
-    rawImage->SetEnabled(defaultPicture != nullptr);
+    if (defaultPicture) rawImage->SetEnabled(true);
 }
 
 TexturePtr CrossPromitionVideoAD::GetRenderTexture() {
