@@ -47,9 +47,10 @@ Routine AdsManager::Initialization() {
     if (IsInternetConnection()) {
         LoadingScreenEnable(bootLoadingTime);
         co_await WaitForRemoteValues();
+        const bool appOpen = RemoteBool(RemoteKey::AppOpen);
         smallBannerBG_CrossButtonShow = RemoteBool(RemoteKey::SmallBannerBGCrossBtn);
         largeBannerBG_CrossButtonShow = RemoteBool(RemoteKey::LargeBannerBGCrossBtn);
-        if (RemoteBool(RemoteKey::AppOpen)) {
+        if (appOpen) {
             co_await OpenWithAd();
             co_return;
         }

@@ -33,8 +33,21 @@ PerformanceLevel SetQuality(PerformanceLevel tier) {
     return tier;
 }
 
+/// A failed detection is logged here, where it is known what was being found out, and still reaches the caller.
+template <class Detection>
+PerformanceLevel Logged(Detection&& detect) {
+    try {
+        return detect();
+    } catch (const std::exception& error) {
+        Log::Error("DevicePerformanceManager: {}", error.what());
+        throw;
+    }
+}
+
 }  // namespace
 
+// Detected as the manager is made rather than at its start, so that an `EnableMode` enabled with the scene already
+// sees the device's tier.
 void DevicePerformanceManager::OnCreate() {
     Instance = this;
     CurrentPerformanceLevel = DetectPerformanceLevel();
@@ -42,21 +55,25 @@ void DevicePerformanceManager::OnCreate() {
 }
 
 PerformanceLevel DevicePerformanceManager::DetectPerformanceLevel() {
-    if (ManualTesting) return SetQuality(CurrentPerformanceLevel);
-    const Device& device = Device::Get();
-    if (device.system == Device::System::IPhone) return ApplyIOSSettings();
-    Log::Debug("DevicePerformanceManager: ramInMB: {}, cpuCores:{}, cpuFrequency:{}", device.memoryMb,
-               device.processorCount, device.processorFrequencyMhz);
-    return SetQuality(TierOfHardware(device.memoryMb, device.processorCount, device.processorFrequencyMhz));
+    return Logged([&] {
+        if (ManualTesting) return SetQuality(CurrentPerformanceLevel);
+        const Device& device = Device::Get();
+        if (device.system == Device::System::IPhone) return ApplyIOSSettings();
+        Log::Debug("DevicePerformanceManager: ramInMB: {}, cpuCores:{}, cpuFrequency:{}", device.memoryMb,
+                   device.processorCount, device.processorFrequencyMhz);
+        return SetQuality(TierOfHardware(device.memoryMb, device.processorCount, device.processorFrequencyMhz));
+    });
 }
 
 PerformanceLevel DevicePerformanceManager::ApplyIOSSettings() {
-    std::string system = Device::Get().operatingSystem;
-    std::ranges::transform(system, system.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    const std::optional<int> version = FirstNumberIn(system);
-    if (!version) return MidEnd;
-    if (system.find("ipad") != std::string::npos) return SetQuality(MidEnd);
-    return SetQuality(*version > 11 ? HighEnd : *version < 8 ? LowEnd : MidEnd);
+    return Logged([] {
+        std::string system = Device::Get().operatingSystem;
+        std::ranges::transform(system, system.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const std::optional<int> version = FirstNumberIn(system);
+        if (!version) return MidEnd;
+        if (system.find("ipad") != std::string::npos) return SetQuality(MidEnd);
+        return SetQuality(*version > 11 ? HighEnd : *version < 8 ? LowEnd : MidEnd);
+    });
 }
 
 }  // namespace kerbside

@@ -25,6 +25,7 @@ void AdLifecycle::OnPause() {
 }
 
 void AdLifecycle::OnResume() {
+    // A missing overlay counts as down: the game gets its time back as well as its sound, or it would stay frozen.
     if (!parts.overlay.IsUp()) {
         After(offerDelay, [this] { OnAppStateChanged(); });
         RestoreTimeScale();
@@ -40,6 +41,7 @@ void AdLifecycle::OnResume() {
             LeaveOverlay();
         }
     }
+    // Any return may be the one whose ad never reported its close.
     parts.fullScreenShows.WatchForLostClose();
     Audio::SetListenerPaused(lastAudioListenerState);
 }
@@ -48,6 +50,7 @@ void AdLifecycle::LeaveOverlay() {
     parts.overlay.HideLoadingAdBG();
     After(restoreDelay, [this] {
         RestoreTimeScale();
+        // An overlay raised again in the meantime belongs to a new ad, which no banner may cover.
         if (!parts.overlay.IsUp()) parts.overlay.AfterLoadingBGBannerToShow();
     });
 }
@@ -59,6 +62,7 @@ void AdLifecycle::RestoreTimeScale() {
 
 void AdLifecycle::OnAppStateChanged() {
     if (!manager.isAutoReload || !manager.isAppOpenReloadAfterShow) return;
+    // While an ad's close is still awaited, that ad may yet be on screen.
     if (manager.IsAppOpenCanShow && isAppOpen_OnAppStateChange && !parts.fullScreenShows.IsAwaitingClose()) {
         if (isAppOpenOrNative_OnAppStateChange) {
             OnMainThread([this] { OfferAppOpenAd(); })();

@@ -18,6 +18,7 @@ void AdsManager_AdmobMediation::OnCreate() {
 
 void AdsManager_AdmobMediation::OnEnable() {
     parts->remote.Subscribe();
+    SaveLoadingAdBGState();
 }
 
 void AdsManager_AdmobMediation::OnStart() {

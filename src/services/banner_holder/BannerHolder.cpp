@@ -58,12 +58,12 @@ void BannerHolder::LoadOnlyWebView() {
     // Until a banner is framed, the margins leave the view no area.
     frameMargins = {.left = _defaultResolutionWidth, .bottom = _defaultResolutionHeight};
     _webView->SetMargins(frameMargins);
-    _webView->SetVisible(false);
 
+    // A page that cannot be copied is a fault of the installation, so it is logged; the frame then stays empty.
     const std::filesystem::path copy = Platform::DataFolder() / pageName;
-    std::filesystem::remove(copy);
-    std::filesystem::copy_file(AssetPath(pageName), copy);
+    std::filesystem::copy_file(AssetPath(pageName), copy, std::filesystem::copy_options::overwrite_existing);
     _webView->LoadURL(FileUrl(copy));
+    _webView->SetVisible(false);
 }
 
 void BannerHolder::ShowBlackBg(AdSize adSize, AdPosition adPosition, bool canShowAdLabel) {
@@ -88,12 +88,12 @@ void BannerHolder::OnLateUpdate() {
 }
 
 void BannerHolder::RenderBannerBg() {
+    frameMargins = MarginsAroundBanner();
+    _webView->SetMargins(frameMargins);
     if (_adBgPosition != AdPosition::Center) {
-        frameMargins = MarginsAroundBanner();
         _webView->Evaluate(fmt::format("{}('{}');", LayoutFor(_adBgPosition).layoutCall,
                                        showAdvertisementLabel ? "Visible" : "Hidden"));
     }
-    _webView->SetMargins(frameMargins);
     SetCrossButtonState(crossButtonState, crossButtonSide);
 }
 

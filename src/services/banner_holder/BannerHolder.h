@@ -29,7 +29,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { LoadOnlyWebView(); }
+    /// A second holder has already destroyed itself, and leaves the page to the first.
+    void OnStart() override {
+        if (Instance == Ref(*this)) LoadOnlyWebView();
+    }
     void OnLateUpdate() override;
 
     void LoadOnlyWebView();

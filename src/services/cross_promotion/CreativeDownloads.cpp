@@ -105,6 +105,9 @@ Routine CreativeDownloads::GetTexture(CreativeKind kind, Variables described) {
 Routine CreativeDownloads::GetVideo(CreativeKind kind, Variables described) {
     if (handler.IsLowROM()) co_return;
     const auto path = handler.GetInternalStoragePath() / "UTM_Videos" / VideoFileName(described.title, described.id);
+    // A folder that cannot be made shows as a download that cannot be written.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
     const CreativePtr video = std::make_shared<Creative>(Creative{described, nullptr, path});
     if (HasEnoughAhead(kind)) co_return handler.ShelfOf(kind).forOnDemandDownload.push_back(video);
     co_await DownloadVideo(kind, video, kind.name);
@@ -113,10 +116,6 @@ Routine CreativeDownloads::GetVideo(CreativeKind kind, Variables described) {
 Routine CreativeDownloads::DownloadVideo(CreativeKind kind, CreativePtr video, std::string_view nameInLog) {
     handler.AnalyticsSent(videos.sendEvent);
     if (!IsWebAddress(video->file)) co_return ReportFailure(kind, *video, notWebAddress);
-    // A folder that cannot be made shows as a download that cannot be written.
-    std::error_code ignored;
-    std::filesystem::create_directories(video->videoPath.parent_path(), ignored);
-
     const HttpRequest request{
         .url = video->file, .saveTo = video->videoPath, .timeout = videoTimeout, .maxBytes = largestVideoBytes};
     const auto answer = std::make_shared<HttpResponse>();

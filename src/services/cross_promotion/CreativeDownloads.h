@@ -27,6 +27,8 @@ private:
     bool HasEnoughAhead(const CreativeKind& kind) const;
 
     void Shelve(const CreativeKind& kind, CreativePtr creative, std::string_view nameInLog);
+    /// Every failure, of a picture as of a video and whatever step it came at, is logged and sent as an event, and
+    /// the chain goes on with the next creative.
     void ReportFailure(const CreativeKind& kind, const Variables& creative, const std::string& error) const;
 
     UTM_Handler& handler;

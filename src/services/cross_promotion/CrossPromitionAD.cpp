@@ -18,9 +18,12 @@ void CrossPromitionAD::OnLateUpdate() {
 void CrossPromitionAD::CalculateNextUTM() {
     calculatingTime = defaultTime;
     if (!UTM_Handler::Instance()) return;
-    const CreativePtr creative = TakeNext(CreativeKind::Of(type), Position(), type == UTM_Type::icon ? iconIndex : 0);
+    const CreativeKind& kind = CreativeKind::Of(type);
+    const CreativePtr creative =
+        type == UTM_Type::icon ? TakeNextOfScreen(kind, Position(), iconIndex) : TakeNext(kind, Position());
     if (!creative) return;
     Owner().Get<Image>()->texture = creative->sprite;
+    // One without a duration of its own would be switched every frame, and each switch is an event.
     if (creative->duration > 0) calculatingTime = Seconds(creative->duration);
 }
 

@@ -1,5 +1,7 @@
 #include "services/cross_promotion/CrossPromitionVideoAD.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,8 @@ void CrossPromitionVideoAD::OnDisable() {
     videoPlayer->failed.Disconnect(*this);
     videoPlayer->Close();
     videoPlayer->target = renderTexture = nullptr;
+    // The last frame of the video would otherwise stay in view, and be taken for the picture of its own at the next
+    // enable.
     if (rawImage && video) ShowDefaultPicture();
 }
 
@@ -40,7 +44,7 @@ void CrossPromitionVideoAD::GetComponentReference() {
 
 void CrossPromitionVideoAD::InitiliztionOnEnable() {
     defaultPicture = rawImage->texture;
-    rawImage->SetEnabled(false);
+    if (defaultPicture) rawImage->SetEnabled(false);
     videoIndex = 0;
     videoPlayer->loops = false;
     videoPlayer->muted = !Kind().isFullScreen;
@@ -78,10 +82,11 @@ void CrossPromitionVideoAD::OnVideoPrepareCompleted() {
 void CrossPromitionVideoAD::OnVideoFailed(const std::string& reason) {
     const Ref<UTM_Handler> handler = UTM_Handler::Instance();
     handler->ShowDebugLog(reason, UTM_Handler::DebugType::LogError);
+    if (Kind().isFullScreen) return handler->VideoFailed(video, videoType);
+    // The next video moves up into the place of the one that is dropped.
+    const Creatives& shelf = handler->ShelfOf(Kind()).downloaded;
+    videoIndex = static_cast<std::size_t>(std::ranges::find(shelf, video) - shelf.begin());
     handler->VideoFailed(video, videoType);
-    if (Kind().isFullScreen) return;
-    // The next video has moved up into the place of the one that was dropped.
-    --videoIndex;
     CalculateNextUTM();
     if (!video && standsInForGeneric) GiveBackToGeneric();
 }
@@ -102,7 +107,7 @@ void CrossPromitionVideoAD::OnPressed(const CreativePtr& pressed) {
 
 void CrossPromitionVideoAD::ShowDefaultPicture() {
     rawImage->texture = defaultPicture;
-    rawImage->SetEnabled(defaultPicture != nullptr);
+    if (defaultPicture) rawImage->SetEnabled(true);
 }
 
 TexturePtr CrossPromitionVideoAD::GetRenderTexture() {

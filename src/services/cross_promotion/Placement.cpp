@@ -27,24 +27,42 @@ void Placement::ButtonClickOpenURL(std::string_view url, std::string_view UTMnam
     handler->AnalyticsSent(EventName(UTMname), {"CTR", 1});
 }
 
-CreativePtr Placement::TakeNext(const CreativeKind& kind, std::size_t& position, std::size_t offset) {
-    const Ref<UTM_Handler> handler = UTM_Handler::Instance();
-    Creatives candidates = handler->ShelfOf(kind).downloaded;
-    std::erase_if(candidates, [&](const CreativePtr& creative) {
-        return !kind.isFullScreen && std::ranges::count(creative->screen, EnumName(screenName)) == 0;
-    });
-    if (candidates.empty()) {
+CreativePtr Placement::TakeNext(const CreativeKind& kind, std::size_t& position) {
+    // The position counts through the kind's whole list, so that placements on different screens that share it take
+    // turns through the list. One pass without a match for this screen ends the search.
+    const Creatives& shelf = UTM_Handler::Instance()->ShelfOf(kind).downloaded;
+    for (std::size_t looked = 0; looked < shelf.size(); ++looked) {
+        position %= shelf.size();
+        const CreativePtr creative = shelf[position];
+        position = (position + 1) % shelf.size();
+        if (kind.isFullScreen || IsForThisScreen(*creative)) return Show(creative);
+    }
+    LinkToDefault();
+    return nullptr;
+}
+
+CreativePtr Placement::TakeNextOfScreen(const CreativeKind& kind, std::size_t& position, std::size_t offset) {
+    Creatives mine = UTM_Handler::Instance()->ShelfOf(kind).downloaded;
+    std::erase_if(mine, [&](const CreativePtr& creative) { return !IsForThisScreen(*creative); });
+    if (mine.empty()) {
         LinkToDefault();
         return nullptr;
     }
+    const CreativePtr creative = mine[(offset + position) % mine.size()];
+    position = (position + 1) % mine.size();
+    return Show(creative);
+}
 
-    position %= candidates.size();
-    const CreativePtr creative = candidates[(offset + position++) % candidates.size()];
+bool Placement::IsForThisScreen(const Creative& creative) const {
+    return std::ranges::count(creative.screen, EnumName(screenName)) > 0;
+}
+
+CreativePtr Placement::Show(const CreativePtr& creative) {
     OnClick([this, creative] {
         ButtonClickOpenURL(creative->link, creative->title);
         OnPressed(creative);
     });
-    handler->AnalyticsSent(EventName(creative->title));
+    UTM_Handler::Instance()->AnalyticsSent(EventName(creative->title));
     return creative;
 }
 

@@ -155,6 +155,7 @@ std::filesystem::path UTM_Handler::GetInternalStoragePath() {
 std::int64_t UTM_Handler::GetAvailableInternalStorageSpace() {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::space(GetInternalStoragePath(), error).available;
+    // A figure that cannot be read counts as no room, so that no video is written to a store that may be full.
     return error ? 0 : static_cast<std::int64_t>(bytes >> 20);
 }
 

@@ -3,6 +3,7 @@
 #include "game/shell/DeviceSpecManager.h"
 #include "game/shell/EnableMode.h"
 #include "platform/Device.h"
+#include "support/EngineTest.h"
 #include "support/PlatformTest.h"
 
 namespace kerbside {
@@ -67,6 +68,21 @@ TEST_F(PerformanceTier, WeakPhonesGetTheCheapSceneryAndOthersTheCostlyAfterADela
         RunFor(0.2s);
         EXPECT_EQ(costly->IsActive(), tier != LowEnd);
     }
+}
+
+/// With no device to ask, every detection fails.
+class PerformanceTierOfNoDevice : public EngineTest {};
+
+TEST_F(PerformanceTierOfNoDevice, AFailedDetectionIsLoggedAndPassedOn) {
+    DevicePerformanceManager& manager = Object::Create("Tier").Add<DevicePerformanceManager>();
+    // Once where it failed, and once more by the engine, which the failure reached.
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0], testing::StartsWith("DevicePerformanceManager: "));
+    EXPECT_EQ(errors[0].substr(errors[0].find(' ') + 1), errors[1]);
+
+    EXPECT_THROW(manager.ApplyIOSSettings(), std::exception);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(errors[0]));
 }
 
 }  // namespace

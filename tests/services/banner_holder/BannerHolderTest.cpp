@@ -1,8 +1,12 @@
 #include "services/banner_holder/BannerHolder.h"
 
+#include <fstream>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
+#include "platform/Platform.h"
 #include "support/PlatformTest.h"
 
 namespace kerbside {
@@ -69,10 +73,14 @@ TEST_F(BannerFrame, ShowsOnlyWhatIsAskedForAndASecondHolderGoesAway) {
     EXPECT_FALSE(AreaOf("AdFrame"));
     holder.SetCrossButtonState(State::Hidden, Side::LeftRight);
     holder.ShowBlackBg(AdSize::MediumRectangle(), AdPosition::TopRight, false);
+    // The second leaves the first's copy of the page as it is.
+    const std::filesystem::path page = Platform::DataFolder() / "BannerHolder.html";
+    std::ofstream(page) << "kept";
     const Ref<BannerHolder> second = Object::Create("Second").Add<BannerHolder>();
     RunFrames(1);
     EXPECT_TRUE(AreaOf("AdFrame") && !AreaOf("AdCross") && !AreaOf("AdLabel"));
     EXPECT_FALSE(second);
+    EXPECT_EQ(ReadFile(page), "kept");
 
     int closes = 0;
     holder.OnClickedClose.Connect([&] { ++closes; });

@@ -52,6 +52,24 @@ TEST_F(Placements, TwoIconsShowDifferentCreativesOfTheirScreenAndRotateInRealTim
     }
 }
 
+TEST_F(Placements, NativesOnTwoScreensTakeTurnsThroughTheWholeList) {
+    Fetch({{"native", "A", picture},
+           {"native", "B", picture, {"Store"}},
+           {"native", "C", picture},
+           {"native", "D", picture, {"Store"}}});
+    TakeEvents();
+    auto& menu = *Add<CrossPromitionAD>([](auto& added) { added.type = UTM_Type::native; }).Get<CrossPromitionAD>();
+    auto& store = *Add<CrossPromitionAD>([](auto& added) {
+                       added.type = UTM_Type::native;
+                       added.screenName = Screen_Name::Store;
+                   }).Get<CrossPromitionAD>();
+    menu.CalculateNextUTM();
+    store.CalculateNextUTM();
+    menu.CalculateNextUTM();
+    EXPECT_THAT(TakeEvents(), ElementsAre("A_MainMenu_native", "B_Store_native", "C_MainMenu_native", "D_Store_native",
+                                          "A_MainMenu_native"));
+}
+
 TEST_F(Placements, WithCreativesOnlyForOtherScreensTheyKeepTheirPictureAndOpenTheDefault) {
     Fetch({{"icon", "Icon", picture, {"Store"}}, {"native", "Native", picture, {"Store"}}});
     TakeEvents();
