@@ -94,6 +94,11 @@ ShapeForm::ShapeForm(const Collider::Geometry& geometry, Vec3 scale) {
 
 ShapeForm::~ShapeForm() = default;
 
+std::optional<btVector3> ShapeForm::BoxHalfSize() const {
+    if (const btBoxShape* box = AsBox(*shape)) return box->getHalfExtentsWithMargin();
+    return {};
+}
+
 btDbvtVolume ShapeForm::BoundsAt(const btTransform& placement) const {
     btDbvtVolume bounds;
     shape->getAabb(placement, bounds.tMins(), bounds.tMaxs());

@@ -30,6 +30,8 @@ public:
     ~ShapeForm();
 
     const btCollisionShape& Bullet() const { return *shape; }
+    /// Half the size of a box, or nothing for a form of any other kind.
+    std::optional<btVector3> BoxHalfSize() const;
     btDbvtVolume BoundsAt(const btTransform& placement) const;
 
     /// Where a ray comes in; nothing for one that starts inside.

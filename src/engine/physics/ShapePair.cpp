@@ -23,6 +23,9 @@ constexpr float plungeDepth = 0.03f;
 /// A shorter move cannot end deep enough to matter.
 constexpr float plungeTravel = 0.1f;
 constexpr int plungeHalvings = 5;
+/// Nearer than this to another piece of scenery, a contact is at the joint between the two. It spans the notch that
+/// the pieces of a wall a metre thick leave where they meet at a bend.
+constexpr float jointReach = 0.1f;
 
 const btTriangleShape* AsTriangle(const btCollisionObjectWrapper& part) {
     const btCollisionShape* shape = part.getCollisionShape();
@@ -69,6 +72,61 @@ void KeepFromTipping(const PhysicsBody& body, const btPersistentManifold& manifo
     if (std::abs(point.m_normalWorldOnB.dot(up)) > wallNormal) return;
     btVector3& where = manifold.getBody0() == &body.rigid ? point.m_positionWorldOnA : point.m_positionWorldOnB;
     where -= up * up.dot(where - body.rigid.getCenterOfMassPosition());
+}
+
+/// Metres from a point to a box, 0 inside it.
+float DistanceToBox(const btVector3& point, const PhysicsShape& box, const btVector3& halfSize) {
+    const btVector3 local = box.Placement().invXform(point);
+    const auto outside = [&](int axis) { return std::max(std::abs(local[axis]) - halfSize[axis], 0.0f); };
+    return btVector3(outside(0), outside(1), outside(2)).length();
+}
+
+/// Another box of plain scenery, among those near the mover, that the point is on or next to.
+const PhysicsShape* NeighbourAt(const btVector3& point, const PhysicsShape& piece, const PhysicsShape& mover) {
+    for (const PhysicsShape* other : mover.partners) {
+        if (other == &piece || other->GetBody() || other->collider.isTrigger || !other->HasForm()) continue;
+        const std::optional<btVector3> halfSize = other->GetForm().BoxHalfSize();
+        if (halfSize && DistanceToBox(point, *other, *halfSize) < jointReach) return other;
+    }
+    return nullptr;
+}
+
+/// Where two pieces of a wall meet at a bend, the corner of one stands a few millimetres proud of the other, or the two
+/// leave a narrow notch, and either would hook a vehicle's corner as a post does. A contact at such a joint is taken
+/// to be on the side of the piece that looks out, as though the wall were all of one piece.
+void SmoothJoints(btPersistentManifold& manifold, const PhysicsShape& piece, const PhysicsShape& mover,
+                  const btCollisionObject& scenery) {
+    if (!piece.GetForm().BoxHalfSize()) return;
+    const bool pieceIsA = manifold.getBody0() == &scenery;
+    const btMatrix3x3& turn = piece.Placement().getBasis();
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        btManifoldPoint& point = manifold.getContactPoint(index);
+        const btVector3& onPiece = pieceIsA ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+        const PhysicsShape* neighbour = NeighbourAt(onPiece, piece, mover);
+        if (!neighbour) continue;
+
+        // The normal on B points towards A.
+        const btVector3 outwards = pieceIsA ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+        const btVector3 neighbourHalfSize = *neighbour->GetForm().BoxHalfSize();
+        btVector3 face = outwards;
+        float fit = 0;
+        // Walls stand upright, so only the sides are candidates.
+        for (const int axis : {0, 2}) {
+            for (const float sense : {-1.0f, 1.0f}) {
+                const btVector3 side = turn.getColumn(axis) * sense;
+                if (side.dot(outwards) <= fit) continue;
+                // The neighbour covers that side at the joint.
+                const btVector3 outside = onPiece + side * (2 * jointReach);
+                if (DistanceToBox(outside, *neighbour, neighbourHalfSize) < jointReach) continue;
+                fit = side.dot(outwards);
+                face = side;
+            }
+        }
+        if (fit == 0) continue;
+        const btVector3 normalOnB = pieceIsA ? -face : face;
+        point.m_distance1 *= point.m_normalWorldOnB.dot(normalOnB);
+        point.m_normalWorldOnB = normalOnB;
+    }
 }
 
 bool IsMoving(const PhysicsShape& shape) {
@@ -147,6 +205,8 @@ void ShapePair::FindContacts(btDispatcher& narrowphase, const btCollisionObject&
     SmoothContacts contacts(a, b, SharedHeight(first.Bounds(), second.Bounds()) < seamHeight);
     algorithm->processCollision(&a, &b, btDispatcherInfo(), &contacts);
     manifold = contacts.getPersistentManifold();
+    if (manifold && first.DynamicBody() && !second.GetBody()) SmoothJoints(*manifold, second, first, scenery);
+    if (manifold && second.DynamicBody() && !first.GetBody()) SmoothJoints(*manifold, first, second, scenery);
     if (IsPressing()) RecordPoints();
     touching = IsPressing() || (touching && IsGrazing());
     if (touching && isDisturbed) WakeBodies();

@@ -183,30 +183,52 @@ TEST_P(CarControllerTest, ACrashIntoAPoleDoesNotVaultIt) {
 }
 
 TEST_P(CarControllerTest, NosedIntoAWallAtAnAngleItDrivesOffWhenSteeredAwayButHeadOnItMustReverse) {
-    // A kerb with its pavement, and the wall behind it, on the right.
+    // A kerb with its pavement, and the wall behind it on the right, a metre thick. In a bend a street's wall is made
+    // of straight pieces that meet at an angle, and there the front corner meets the joint between two of them.
     AddBlock("pavement", {8.5f, 0.06f, 0}, {3, 0.12f, 1000});
-    AddBlock("wall", {10.5f, 2, 0}, {1, 4, 1000});
+    const auto buildWall = [](float bend) {
+        constexpr float length = 40;
+        const Vec3 joint{10.5f, 2, 0};
+        std::vector<Ref<Object>> pieces{AddBlock("wall", joint - axis::forward * (length / 2), {1, 4, length})};
+        Object& turned = AddBlock("wall", joint + Euler(0, bend, 0) * axis::forward * (length / 2), {1, 4, length});
+        turned.SetRotation(Euler(0, bend, 0));
+        pieces.emplace_back(turned);
+        return pieces;
+    };
     const VehicleRig& rig = GetParam();
     const float nose = rig.bodyCenter.z + rig.bodySize.z / 2;
-    for (const float angle : {30.0f, 45.0f, 90.0f}) {
+    const struct {
+        float angle;
+        // Degrees; positive turns the wall away from the road.
+        float bend;
+        // Along the wall from the joint.
+        float corner;
+    } cases[] = {{30, 0, 5}, {45, 0, 5}, {90, 0, 5}, {30, 7.5f, -0.2f}, {45, 7.5f, -0.2f}, {30, -7.5f, -0.2f}};
+    for (const auto& [angle, bend, corner] : cases) {
+        const std::vector<Ref<Object>> wall = buildWall(bend);
         // The front corner nearest the wall just touches it.
-        const float reach = rig.bodySize.x / 2 * std::cos(Radians(angle)) + nose * std::sin(Radians(angle));
+        const float sine = std::sin(Radians(angle));
+        const float cosine = std::cos(Radians(angle));
+        const float reach = rig.bodySize.x / 2 * cosine + nose * sine;
+        const float ahead = nose * cosine - rig.bodySize.x / 2 * sine;
         car.body->SetKinematic(true);
-        bus.SetWorldPose({{10 - 0.02f - reach, 0, 0}, Euler(0, angle, 0)});
+        bus.SetWorldPose({{10 - 0.02f - reach, 0, corner - ahead}, Euler(0, angle, 0)});
         DriveFor(0.1f);
         car.body->SetKinematic(false);
         car.gasInput = car.steerInput = 1;
         DriveFor(2);
-        EXPECT_LT(car.Speed(), 2) << angle << " degrees: the wall stops it";
+        const std::string where = fmt::format("{} degrees, a bend of {}, {} m from the joint", angle, bend, corner);
+        EXPECT_LT(car.Speed(), 2) << where << ": the wall stops it";
 
         car.steerInput = -1;
         DriveFor(4);
         if (angle < 90) {
-            EXPECT_GT(car.ForwardVelocity() * 3.6f, 15) << angle << " degrees: it drives off forward";
+            EXPECT_GT(car.ForwardVelocity() * 3.6f, 15) << where << ": it drives off forward";
         } else {
             EXPECT_LT(car.Speed(), 1) << "head on, it stays at the wall";
         }
         car.gasInput = car.steerInput = 0;
+        for (const Ref<Object>& piece : wall) piece->DestroyNow();
     }
 }
 
