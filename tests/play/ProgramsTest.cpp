@@ -130,7 +130,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(Programs, TheGameKeepsASecondCopyOutAndSavesWhenToldToQuit) {
-    Program game(OnFolder("kerbside --size 480x270"), "SDL_VIDEODRIVER=offscreen");
+    // Under the address sanitizer the leak checker's own tracer crashes as this windowed game exits, which says nothing
+    // of the game; the soak and the other play tests check for leaks.
+    Program game(OnFolder("kerbside --size 480x270"), "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     // The attribution service starts a second into the game, and its first record shows that frames are running.
     for (int tries = 0; !std::filesystem::exists(folder / "attribution.jsonl"); ++tries) {
         ASSERT_LT(tries, 3000) << "the game never got going";
@@ -139,7 +141,8 @@ TEST_F(Programs, TheGameKeepsASecondCopyOutAndSavesWhenToldToQuit) {
     for (const char* program : {"kerbside", "playtest"}) ExpectRefusal(OnFolder(program), "Another copy");
 
     game.AskToQuit();
-    EXPECT_EQ(game.Finish().status, 0);
+    const Program::Ending ending = game.Finish();
+    EXPECT_EQ(ending.status, 0) << ending.errors;
     Program relaunch(OnFolder("playtest"));
     EXPECT_GT(Succeed(relaunch, {"state"})["prefs"]["TimePlayed"].Float(), 0);
 }
