@@ -1,7 +1,5 @@
 #include "content/Content.h"
 
-#include <algorithm>
-
 #include "content/scenes/CityScenes.h"
 #include "content/scenes/DailyScene.h"
 #include "content/scenes/OffRoadScenes.h"
@@ -27,16 +25,13 @@ namespace {
 /// Where the developer panels begin in the build order.
 std::size_t firstDeveloperScene = 0;
 
-/// The top-level objects that were left standing when the scene now being built began.
-std::vector<Ref<Object>> lastingObjects;
-
 /// Hands a new scene's store the markers on the scene's own reward-video buttons, and a level's interface the same
-/// after the marker of its pause button.
+/// after the marker of its pause button. What outlives the scenes keeps its markers.
 void ListAdMarks() {
     const Ref<Store> store = FindComponent<Store>();
     if (!store) return;
     for (const Ref<Object>& root : RootObjects()) {
-        if (std::ranges::find(lastingObjects, root) != lastingObjects.end()) continue;
+        if (root->OutlivesScene()) continue;
         root->Walk([&](Object& object) {
             if (object.HasTag(Store::adTag)) store->AdTags.emplace_back(object);
         });
@@ -44,12 +39,6 @@ void ListAdMarks() {
     if (const Ref<UIManager> play = FindComponent<UIManager>()) {
         play->AdTags.insert(play->AdTags.end(), store->AdTags.begin(), store->AdTags.end());
     }
-}
-
-void ListAdMarksOfEachScene() {
-    Scenes& scenes = Scenes::Get();
-    scenes.building.Connect([] { lastingObjects = RootObjects(); });
-    scenes.loaded.Connect(ListAdMarks);
 }
 
 // The game relies on this order: the menu is at index 2, and the play scenes follow it.
@@ -79,7 +68,7 @@ void RegisterAssets() {
 
 void RegisterContent() {
     RegisterScenes();
-    ListAdMarksOfEachScene();
+    Scenes::Get().loaded.Connect(ListAdMarks);
     RegisterAssets();
 }
 

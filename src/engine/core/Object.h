@@ -51,6 +51,7 @@ public:
     void SetActive(bool on);
     /// Keeps this object's root, and so the object, when the scene changes.
     void OutliveScene();
+    bool OutlivesScene() const { return outlivesScene; }
     /// At the end of the frame.
     void Destroy();
     void DestroyNow();
