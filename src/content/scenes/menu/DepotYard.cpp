@@ -24,6 +24,7 @@ constexpr float yardRadius = 24;
 constexpr float yardLevel = -0.14f;
 
 constexpr int bays = 5;
+constexpr int middleBay = bays / 2;
 constexpr float bayWidth = 7;
 constexpr float shedHeight = 7;
 constexpr float shedDepth = 14;
@@ -86,12 +87,12 @@ void Ground(Sketch& sketch) {
 
 /// Where a coach looks out of the shed.
 bool IsOpenBay(int index) {
-    return index % 2 == 0 && index != bays / 2;
+    return index % 2 == 0 && index != middleBay;
 }
 
 /// The middle of a bay's front, in the shed's own space.
 Vec3 BayFront(int index) {
-    return {(index - bays / 2) * bayWidth, 0, 0};
+    return {static_cast<float>(index - middleBay) * bayWidth, 0, 0};
 }
 
 /// A shut door in the opening of a bay whose front is at z = 0.
