@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# usage: tests/scripts/layers.sh
+# Runs scripts/layers on the project as it stands, which must pass, and on small copies of it, each with one fault
+# planted, which must each fail and name the file at fault.
+set -euo pipefail
+project=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+Expect() {
+    local verdict=$1 case=$2 folder=$3 named=${4:-}
+    local output status=0
+    output=$("$folder/scripts/layers" 2>&1) || status=$?
+    if [[ $verdict == passes && $status -ne 0 ]]; then
+        echo "FAILED: $case: scripts/layers failed: $output"
+        failures=$((failures + 1))
+    elif [[ $verdict == fails && $status -eq 0 ]]; then
+        echo "FAILED: $case: scripts/layers passed"
+        failures=$((failures + 1))
+    elif [[ -n $named && $output != *"$named"* ]]; then
+        echo "FAILED: $case: scripts/layers did not name $named: $output"
+        failures=$((failures + 1))
+    else
+        echo "ok: $case"
+    fi
+}
+
+# A small project with one header in each of two layers, the earlier of which the later one includes.
+Project() {
+    local folder=$scratch/$1
+    mkdir -p "$folder/scripts" "$folder/cmake" "$folder/src/engine/core" "$folder/src/game/level" "$folder/tools/bench"
+    cp "$project/scripts/layers" "$folder/scripts/"
+    cp "$project/cmake/Libraries.cmake" "$folder/cmake/"
+    printf '#include <vector>\n' >"$folder/src/engine/core/Log.h"
+    printf '#include "engine/core/Log.h"\n#include "Level.h"\n' >"$folder/src/game/level/GameManager.h"
+    printf '#pragma once\n' >"$folder/src/game/level/Level.h"
+    printf '#pragma once\n' >"$folder/tools/bench/Bench.h"
+    if [[ ${2:-} != --no-git ]]; then
+        git -C "$folder" init -q
+        git -C "$folder" add -A
+    fi
+    echo "$folder"
+}
+
+Expect passes "the project" "$project"
+Expect passes "a sound copy" "$(Project sound)"
+
+folder=$(Project relative)
+printf '#include "../../game/level/GameManager.h"\n' >>"$folder/src/engine/core/Log.h"
+Expect fails "a later layer reached by a relative path" "$folder" "src/engine/core/Log.h:2"
+
+folder=$(Project later)
+printf '#include "game/level/Level.h"\n' >>"$folder/src/engine/core/Log.h"
+Expect fails "a later layer by name" "$folder" "src/engine/core/Log.h:2"
+
+folder=$(Project other-files)
+printf '#include "game/level/Level.h"\n' >"$folder/src/engine/core/Maths.inl"
+Expect fails "a later layer from a file that is neither a header nor a source" "$folder" "src/engine/core/Maths.inl:1"
+
+folder=$(Project tools)
+printf '#include "bench/Bench.h"\n' >>"$folder/src/engine/core/Log.h"
+Expect fails "a tool's header" "$folder" "only tools and tests"
+
+folder=$(Project unknown)
+printf '#include "engine/core/Nowhere.h"\n' >>"$folder/src/engine/core/Log.h"
+Expect fails "an include that names no file" "$folder" "engine/core/Nowhere.h"
+
+folder=$(Project macro)
+printf '#define HEADER "engine/core/Log.h"\n#include HEADER\n' >>"$folder/src/game/level/Level.h"
+Expect fails "an include through a macro" "$folder" "src/game/level/Level.h:3"
+
+Expect fails "a folder that is no git checkout" "$(Project no-git --no-git)" "No includes could be read"
+
+((failures == 0)) || { echo "$failures of the cases above went wrong." >&2; exit 1; }
