@@ -1,5 +1,7 @@
 #include "game/level/GameManager.h"
+#include "game/level/PanelManager.h"
 #include "game/level/WinPanel.h"
+#include "game/shell/Ads.h"
 #include "play/AdPlayTest.h"
 #include "play/LevelSteps.h"
 #include "services/banner_holder/BannerHolder.h"
@@ -104,35 +106,64 @@ bool IsShowing(AdsManager::BannerType banner) {
     return AdsManager::Instance()->IsBannerShowing(banner);
 }
 
-/// Declining it brings the fail screen's interstitial, and a card in the large banner's place until that is over.
+/// Counts the times that its object is switched on, however briefly.
+class ShowCounter : public Component {
+public:
+    int shows = 0;
+
+private:
+    void OnEnable() override { ++shows; }
+};
+
+/// Once the level has failed, counts the shows of the card that stands in for the large banner before an ad.
+const ShowCounter& WatchTheCard() {
+    return PanelManager::instance->FailPanel->FindBelow("AdOnItsWay")->Add<ShowCounter>();
+}
+
+/// Declining it asks for the fail screen's interstitial.
 void DeclineTheExtraChance(Player& player) {
-    CrashUntilFailed(player);
     player.UntilControl("NoThanks");
     player.Tap("NoThanks");
 }
 
 using AdOnItsWay = AdPlayTest;
 
-TEST_F(AdOnItsWay, WhenNoInterstitialComesTheCardHoldsTheBannersBackForThreeSecondsOfAFrozenLevel) {
+TEST_F(AdOnItsWay, WhenNoInterstitialWillComeNoCardShowsAndTheLargeBannerStaysUp) {
     SetRemoteValues(R"("isInterstitialLoad": "False")");
     folder.Write("settings.json", R"({"secondNetwork": {"noFill": true}})");
     LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        CrashUntilFailed(player);
+        const ShowCounter& card = WatchTheCard();
         DeclineTheExtraChance(player);
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(fmt::format("{:.1f} s after the decline", step * 0.5));
+            EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
+            player.Wait(0.5s);
+        }
+        EXPECT_EQ(card.shows, 0);
+        ExpectGameIsFree(player, "Retry", 0);
+    });
+}
+
+TEST_F(AdOnItsWay, OnAnAdThatIsSlowToOpenTheCardHoldsTheBannersBackForThreeSecondsOfAFrozenLevel) {
+    LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        CrashUntilFailed(player);
+        // An announcement with a countdown of its own stands for longer than the card, and the time scale is the one
+        // that the fail screen's interstitial leaves behind.
+        AdsManager_AdmobMediation::Instance()->ShowLoadingAdBG(true, 10s);
+        Time::SetScale(0);
+        PanelManager::instance->FailPanel->FindBelow("AdOnItsWay")->SetActive(true);
         for (int step = 0; step < 14; ++step) {
-            SCOPED_TRACE(fmt::format("{:.1f} s after the decline", step * 0.2));
+            SCOPED_TRACE(fmt::format("{:.1f} s after the card", step * 0.2));
             ASSERT_TRUE(player.Sees("SHORT AD"));
-            EXPECT_FALSE(player.Sees("Test Ad"));
             EXPECT_FALSE(IsShowing(AdsManager::BannerType::LargeBannerType));
             EXPECT_FALSE(IsShowing(AdsManager::BannerType::SmallBannerType));
             EXPECT_EQ(Time::Scale(), 0);
-            EXPECT_TRUE(player.CanTap("Retry")) << "the card is in no one's way";
             player.Wait(0.2s);
         }
         player.Wait(0.4s);
         EXPECT_FALSE(player.Sees("SHORT AD"));
-        EXPECT_TRUE(player.Sees("Test Ad"));
         EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
-        ExpectGameIsFree(player, "Retry", 0);
     });
 }
 
@@ -170,14 +201,24 @@ TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels)
     });
 }
 
-TEST_P(AdsInALevel, TheFailScreensLargeBannerIsBackOnceItsInterstitialIsClosed) {
+TEST_P(AdsInALevel, TheFailScreensCardAnnouncesItsInterstitialAndGoesWithItForTheLargeBanner) {
     LaunchToLevel(Modes::hard, 1, [](Player& player) {
+        CrashUntilFailed(player);
+        const ShowCounter& card = WatchTheCard();
         DeclineTheExtraChance(player);
-        CloseInterstitial(player);
-        // However quickly the ad was closed, the card that kept the banner's place has gone.
-        player.Wait(3s);
+        EXPECT_TRUE(player.Sees("SHORT AD"));
+        EXPECT_FALSE(IsShowing(AdsManager::BannerType::LargeBannerType));
+        EXPECT_FALSE(IsShowing(AdsManager::BannerType::SmallBannerType));
+
+        player.UntilControl("CloseAd");
+        EXPECT_TRUE(player.Sees(GetParam() + " network · Interstitial"));
+        player.Tap("CloseAd");
+        // The card says that the ad is still to come, so it goes as soon as the ad has been.
+        ASSERT_TRUE(player.WaitFor([] { return !ads::IsAdAnnounced(); }, 2s));
+        player.RunFrame();
         EXPECT_FALSE(player.Sees("SHORT AD"));
         EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
+        EXPECT_EQ(card.shows, 1);
         ExpectGameIsFree(player, "Retry", 0);
     });
 }

@@ -1,8 +1,15 @@
 #include "content/kit/street/Path.h"
 #include "content/levels/LevelRecord.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Table.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/UiRect.h"
+#include "game/driving/VehicleHealth.h"
+#include "game/driving/VehicleHealthSystem.h"
 #include "game/level/GameManager.h"
+#include "game/level/PlayerBus.h"
+#include "game/level/UIManager.h"
 #include "play/LevelSteps.h"
 #include "play/MenuTest.h"
 #include "playtest/Autopilot.h"
@@ -112,6 +119,60 @@ TEST_F(Tutorial, CanBeRestartedAndLeftHalfWay) {
         player.Back();
         TapThrough(player, {"PauseHome"});
         player.UntilScene("MainMenu");
+    });
+}
+
+/// The health read-out shares the instructor's corner, and keeps clear of the card, of the coins that hang from it and
+/// of the steering wheel below.
+void ExpectTheReadOutInTheClearOnEveryScreenShape() {
+    const Object& hud = *UIManager::instance->HUDPanel;
+    Object& card = hud.Child("Instructor").Child("Card");
+    const Ref<Object> readOut[] = {hud.FindBelow("Health"), hud.FindBelow("Repair")};
+    const Ref<Object> others[] = {Ref(card), Ref(card.Child("EngineGift")), hud.FindBelow("SteeringWheel")};
+    for (const Vec2 screen : {Vec2(1600, 720), Vec2(1024, 768), Vec2(1280, 720)}) {
+        Screen::Resize(screen);
+        for (const Ref<Object>& part : readOut) {
+            for (const Ref<Object>& other : others) {
+                EXPECT_FALSE(part->Get<UiRect>()->ScreenRect().Overlaps(other->Get<UiRect>()->ScreenRect()))
+                    << part->name << " and " << other->name << " at " << screen.x << " x " << screen.y;
+            }
+        }
+    }
+}
+
+TEST_F(Tutorial, InTheOffroadModeDamagesTheBusAndRepairsAWreckAsAnOffroadLevelDoes) {
+    SetRemoteValues(R"("Bus_Repair": "True")");
+    LaunchToLesson(Modes::offroad, 1, [](Player& player) {
+        VehicleHealth& health = *playerBus::Get().Get<VehicleHealth>();
+        EXPECT_TRUE(health.IsEnabled());
+        EXPECT_TRUE(player.Sees("100%"));
+        TapThrough(player, {"StartEngine", "SeatBelt"});
+        Object& wall = Object::Create("Wall");
+        wall.SetWorldPose(playerBus::Get().WorldPose() * Pose{{0, 2, 16}});
+        wall.Add<BoxCollider>(Vec3(4, 4, 1));
+        player.Hold("Gas");
+        EXPECT_TRUE(player.WaitFor([&] { return health.isDamaged; }, 10s));
+        player.Release("Gas");
+        wall.DestroyNow();
+        EXPECT_LT(health.currentHealth, health.maxHealth);
+        health.TakeDamage(health.currentHealth - 50);
+        player.RunFrame();
+        EXPECT_TRUE(player.CanTap("Repair"));
+        ExpectTheReadOutInTheClearOnEveryScreenShape();
+
+        health.TakeDamage(health.maxHealth);
+        ASSERT_TRUE(health.isDestroyed);
+        EXPECT_FALSE(player.CanTap("RepairWithCoins"));
+        player.Hold("Gas");
+        player.RunFrame();
+        player.Release("Gas");
+        ASSERT_TRUE(player.CanTap("RepairWithCoins"));
+        Preferences::SetInt("cash", VehicleHealthSystem::repairPrice);
+        player.Tap("RepairWithCoins");
+        EXPECT_FALSE(health.isDestroyed);
+        EXPECT_EQ(Preferences::GetInt("cash"), 0);
+        EXPECT_TRUE(player.Sees("100%"));
+        EXPECT_EQ(Autopilot(player).Drive(120s).result, Result::complete);
     });
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/CarController.h"
 #include "game/driving/VehicleHealthSystem.h"
-#include "game/level/Tutorials.h"
 #include "game/menu/MainMenu.h"
 #include "services/remote_config/RemoteConfigManager_Firebase.h"
 
@@ -29,7 +28,7 @@ void SwitchAll(const std::vector<Ref<Object>>& objects, bool on) {
 }  // namespace
 
 bool VehicleHealth::IsInPlay() {
-    return MainMenu::mode == Modes::offroad && !Tutorials::IsPlaying() && RemoteBool(RemoteKey::Bus_Repair);
+    return MainMenu::mode == Modes::offroad && RemoteBool(RemoteKey::Bus_Repair);
 }
 
 void VehicleHealth::OnCreate() {

@@ -15,7 +15,8 @@ class WheelCollider;
 /// without health the bus is a wreck until it is repaired.
 class VehicleHealth : public Component {
 public:
-    /// Whether the bus takes damage in this scene: on offroad levels, while the remote switch is on.
+    /// Whether the bus takes damage in this scene: in the offroad mode, the tutorial included, while the remote switch
+    /// is on.
     static bool IsInPlay();
 
     float maxHealth = 100;

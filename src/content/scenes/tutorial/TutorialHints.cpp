@@ -38,6 +38,9 @@ TexturePtr InstructorPicture() {
     return picture;
 }
 
+/// How far below the instructor's card the coins for the engine hang.
+constexpr float engineGiftDrop = 58;
+
 Keyframes<float> Tapping() {
     return {{0, 1.15f}, {0.4f, 0.9f}, {0.6f, 0.9f}, {1, 1.15f}};
 }
@@ -100,7 +103,7 @@ Object& AddHintPanel(HUD& hud, Tutorials& tutorial) {
 
 /// Counts out the coins for starting the engine with its button.
 void AddEngineGift(Object& card, HUD& hud) {
-    Object& gift = ui::AddGroup(card, "EngineGift", Place::BottomLeft({90, -58}, {132, 50}));
+    Object& gift = ui::AddGroup(card, "EngineGift", Place::BottomLeft({90, -engineGiftDrop}, {132, 50}));
     gift.SetActive(false);
     theme::AddCoin(gift, "Coin", Place::Left({4, 0}, {44, 44}));
     ui::AddLabel(gift, "Count", Place::Fill(50, 0, 12, 0), "", theme::overlay.Aligned(TextAlign::Left));
@@ -113,12 +116,30 @@ void AddEngineGift(Object& card, HUD& hud) {
     hud.startEngine->Get<Button>()->clicked.Connect([&gift] { gift.SetActive(true); });
 }
 
+/// Lays out the read-out of the bus's health, which stands in this corner on an offroad level, in one row from `top`
+/// down, clear of the steering wheel below.
+void MoveHealthReadOut(Object& readOut, float top) {
+    constexpr float gap = 10;
+    UiRect& slot = *readOut.Get<UiRect>();
+    UiRect& pill = *readOut.Child("Health").Get<UiRect>();
+    UiRect& repair = *readOut.Child("Repair").Get<UiRect>();
+    const float left = slot.anchoredPosition.x - slot.sizeDelta.x / 2;
+    const Vec2 row(pill.sizeDelta.x + gap + repair.sizeDelta.x, std::max(pill.sizeDelta.y, repair.sizeDelta.y));
+    slot.SetPlace(Place::TopLeft({left, top}, row));
+    pill.SetPlace(Place::Left({0, 0}, pill.sizeDelta));
+    repair.SetPlace(Place::Left({pill.sizeDelta.x + gap, 0}, repair.sizeDelta));
+}
+
 /// In the corner that other scenes keep for the map, clear of the road ahead.
 void AddInstructor(HUD& hud, Tutorials& tutorial) {
     Object& holder = ui::AddGroup(hud.Owner(), "Instructor");
     const BoxStyle box{.radius = 24, .border = 3, .borderColor = theme::white.WithAlpha(0.45f)};
+    constexpr float cardTop = 100, cardHeight = 134;
     Object& card =
-        ui::AddBox(holder, "Card", Place::TopLeft({50, 100}, {420, 134}), theme::navy.WithAlpha(0.92f), box).Owner();
+        ui::AddBox(holder, "Card", Place::TopLeft({50, cardTop}, {420, cardHeight}), theme::navy.WithAlpha(0.92f), box)
+            .Owner();
+    // Below the coins that hang from the card.
+    MoveHealthReadOut(*hud.DamageButton, cardTop + cardHeight + engineGiftDrop + 8);
     ui::AddImage(card, "Picture", Place::Left({-38, 0}, {124, 124}), InstructorPicture());
     theme::AddProgressBar(card, "Progress", Place::BottomRight({20, 12}, {302, 14})).Owner().Parent()->Add<FinalBar>();
     AddEngineGift(card, hud);

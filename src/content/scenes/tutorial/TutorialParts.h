@@ -10,7 +10,8 @@ class Tutorials;
 
 /// The street, with the three bays and the zones that call the steps.
 void AddTutorialGround(Object& level, Tutorials& tutorial);
-/// The hands, the hint panel, the instructor and the panel at the end.
+/// The hands, the hint panel, the instructor and the panel at the end. The repair panel has to be there already, since
+/// the instructor takes the corner of its read-out.
 void AddTutorialHints(const PlayRig& rig, Tutorials& tutorial);
 
 }  // namespace kerbside

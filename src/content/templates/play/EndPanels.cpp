@@ -15,6 +15,7 @@
 #include "game/level/PausePanelCity.h"
 #include "game/level/WinPanel.h"
 #include "game/menu/MainMenu.h"
+#include "game/shell/Ads.h"
 #include "game/shell/LoadingADPanel.h"
 #include "game/shell/ShowAdOnClose.h"
 #include "platform/ads/AdLayout.h"
@@ -47,6 +48,15 @@ private:
     }
 
     Ref<CanvasGroup> covered;
+};
+
+/// Closes its object as soon as the full-screen ad that it announces is over, or has come to nothing, so that it never
+/// speaks of an ad that has already been.
+class GoesWithTheAd : public Component {
+private:
+    void OnUpdate() override {
+        if (!ads::IsAdAnnounced()) Owner().SetActive(false);
+    }
 };
 
 Animator& AddRealTimeAnimator(Object& object) {
@@ -140,9 +150,9 @@ void AddPausePanel(PanelManager& panels) {
     pause.SkipBtn = AddSkipButton(card, "PauseSkip", panels);
 }
 
-/// Declining the extra chance brings the fail screen's interstitial. Until it has been and gone, this card stands in
-/// the large banner's place with every banner hidden; as it goes, the large banner takes its place back. It closes by
-/// itself after 3 s of real time, so an ad that never comes leaves only the fail screen.
+/// Declining the extra chance asks for the fail screen's interstitial. When one is really on its way, this card stands
+/// in the large banner's place with every banner hidden, and says what is about to happen. It goes with the ad, or
+/// after 3 s of real time at the latest, and the large banner takes its place back.
 Object& AddAdOnItsWay(Object& root) {
     Object& notice = ui::AddGroup(root, "AdOnItsWay");
     notice.Add<WhenShown>([&notice] {
@@ -152,11 +162,12 @@ Object& AddAdOnItsWay(Object& root) {
     Object& card = theme::AddPanel(notice, "Card", Place::Fill(12)).Owner();
     ui::AddIcon(card, "Icon", Place::Top({0, 34}, {64, 64}), Icon::Television, theme::yellow);
     ui::AddLabel(card, "Title", Place::TopBand(112, 40, 16), "SHORT AD", theme::heading);
-    ui::AddLabel(card, "Message", Place::TopBand(156, 64, 20), "Then the level is yours again.",
+    ui::AddLabel(card, "Message", Place::TopBand(156, 64, 20), "It plays in a moment. This screen comes back after it.",
                  theme::body.Colored(theme::mist));
     PopIn(card);
     notice.Add<LoadingADPanel>();
     notice.Add<ShowAdOnClose>();
+    notice.Add<GoesWithTheAd>();
     notice.SetActive(false);
     return notice;
 }
@@ -181,8 +192,11 @@ Object& AddRevivePanel(Object& side, Object& failCard, Object& adOnItsWay) {
 
     Button& later = theme::AddButton(card, "NoThanks", Place::Bottom({0, 30}, {240, 60}), "NO THANKS", theme::grey);
     later.clicked.Connect(offer, &GameplayVideoPanel::TurnSelfOffRevive);
-    // After the decline, so that the card hides the large banner which the decline has just asked for.
-    later.clicked.Connect(adOnItsWay, &Object::SetActive, true);
+    // After the decline, so that the card hides the large banner which the decline has just asked for. The overlay
+    // before a full-screen ad is up by then only if either network has taken the request, and then the ad will come.
+    later.clicked.Connect(adOnItsWay, [&adOnItsWay] {
+        if (ads::IsAdAnnounced()) adOnItsWay.SetActive(true);
+    });
     offer.LaterBtnFail = later.Owner();
     // A moment's wait, so that a thumb still on the pedals cannot decline by accident.
     later.Owner().SetActive(false);
