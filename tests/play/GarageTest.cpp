@@ -1,6 +1,8 @@
+#include "content/templates/bus/Bus.h"
 #include "engine/core/Screen.h"
 #include "game/garage/Garage.h"
 #include "play/MenuTest.h"
+#include "services/analytics/AdRevenueAnalytics.h"
 
 namespace kerbside {
 namespace {
@@ -28,6 +30,30 @@ TEST_F(InTheGarage, ABusCostsExactlyItsPriceAndBringsItsPaint) {
         for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
     });
     EXPECT_THAT(EventNames(), testing::Contains("bus3"));
+}
+
+// Whatever the rows of `garage/buses.json` say: the video that wins a bus is counted under the button that its row
+// names, and the bus brings the paint that its row names and no other.
+TEST_F(InTheGarage, ABusWonByVideoIsCountedUnderItsOwnButtonAndBringsTheNamedPaint) {
+    LaunchToMenu({}, [](Player& player) {
+        std::set<int> paints{0};
+        player.Tap("Play");
+        for (int bus = 1; bus < BusCount(); ++bus) {
+            SCOPED_TRACE(bus);
+            const BusRecord& row = BusRecords()[bus];
+            TapThrough(player, {"NextBus"});
+            player.WatchVideo("BusVideo");
+            EXPECT_EQ(Preferences::GetInt(Garage::OwnedKey(bus)), 1);
+            if (row.videoButton) {
+                EXPECT_EQ(EnumName(AdRevenueAnalytics::GetButtonName(AdType::Rewarded)), EnumName(*row.videoButton));
+            }
+            if (row.comesWithPaint) paints.insert(*row.comesWithPaint);
+            for (int paint = 0; paint < KindOf(AccessoryType::Paint).count; ++paint) {
+                EXPECT_EQ(Preferences::GetInt(KindOf(AccessoryType::Paint).OwnedKey(paint)), paints.contains(paint))
+                    << "paint " << paint;
+            }
+        }
+    });
 }
 
 TEST_F(InTheGarage, OneCoinShortBuysNothing) {

@@ -38,7 +38,10 @@ Garage& AddGarage() {
         Object& bus = buses.AddChild("Bus");
         BuildBus(bus, index);
         bus.SetActive(false);
-        garage.prices.push_back(BusRecords().at(index).price);
+        const BusRecord& record = BusRecords().at(index);
+        garage.prices.push_back(record.price);
+        garage.paintsIncluded.push_back(record.comesWithPaint);
+        garage.videoButtons.push_back(record.videoButton);
     }
     garage.curtains = CurtainTextures();
     garage.steerings = SteeringPictures();
