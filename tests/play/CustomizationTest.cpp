@@ -178,7 +178,9 @@ TEST_F(Customizing, TheFlagTabOffersEveryFlagUntilAllAreOwned) {
 
 TEST_F(Customizing, DressingAnUnownedDoubleDeckerOffersNoCurtainsAndLeadsBackToItsPrice) {
     LaunchToMenu({}, [](Player& player) {
-        TapThrough(player, {"Play", "PreviousBus", "Customize"});
+        player.Tap("Play");
+        for (int bus = BusCount(); bus > BusProperties::busWithoutCurtains; --bus) TapThrough(player, {"PreviousBus"});
+        TapThrough(player, {"Customize"});
         EXPECT_FALSE(player.CanTap("CurtainTab"));
         player.Tap("SelectCustomized");
         EXPECT_TRUE(player.CanTap("Buy"));

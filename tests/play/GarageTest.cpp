@@ -67,14 +67,17 @@ TEST_F(InTheGarage, OneCoinShortBuysNothing) {
 }
 
 TEST_F(InTheGarage, BrowsingWrapsAndLeavingPutsTheLastOwnedBusBack) {
-    LaunchToMenu({{"Bus5", 1}}, [](Player& player) {
+    const int last = BusCount() - 1;
+    LaunchToMenu({{Garage::OwnedKey(last), 1}}, [last](Player& player) {
         TapThrough(player, {"Play", "PreviousBus", "NextBus"});
         EXPECT_EQ(BusesOnShow(), std::vector{0});
-        TapThrough(player, {"PreviousBus", "PreviousBus", "PreviousBus", "SpecialLook"});
+        // Back past the last bus, which is owned, to the one with two looks.
+        for (int bus = last; bus >= 3; --bus) TapThrough(player, {"PreviousBus"});
+        TapThrough(player, {"SpecialLook"});
         EXPECT_EQ(BusesOnShow(), std::vector{3});
         EXPECT_FALSE(player.CanTap("Customize"));
         player.Tap("Back");
-        EXPECT_EQ(BusesOnShow(), std::vector{5});
+        EXPECT_EQ(BusesOnShow(), std::vector{last});
     });
 }
 
