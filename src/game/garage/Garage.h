@@ -26,6 +26,8 @@ public:
 
     /// In coins, by bus.
     std::vector<int> prices;
+    /// By bus: the paint that it shows until the player chooses another.
+    std::vector<int> deliveredPaints;
     /// By bus: the paint that the player owns with it, if any.
     std::vector<std::optional<int>> paintsIncluded;
     /// By bus: what its reward video is counted under, if anything.

@@ -40,6 +40,7 @@ Garage& AddGarage() {
         bus.SetActive(false);
         const BusRecord& record = BusRecords().at(index);
         garage.prices.push_back(record.price);
+        garage.deliveredPaints.push_back(record.paint);
         garage.paintsIncluded.push_back(record.comesWithPaint);
         garage.videoButtons.push_back(record.videoButton);
     }
