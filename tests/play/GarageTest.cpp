@@ -68,13 +68,16 @@ TEST_F(InTheGarage, OneCoinShortBuysNothing) {
 
 TEST_F(InTheGarage, BrowsingWrapsAndLeavingPutsTheLastOwnedBusBack) {
     const int last = BusCount() - 1;
-    LaunchToMenu({{Garage::OwnedKey(last), 1}}, [last](Player& player) {
+    const auto special =
+        static_cast<int>(std::ranges::find(BusRecords(), true, &BusRecord::specialLivery) - BusRecords().begin());
+    ASSERT_LT(special, last) << "no bus with two liveries before the last";
+    LaunchToMenu({{Garage::OwnedKey(last), 1}}, [last, special](Player& player) {
         TapThrough(player, {"Play", "PreviousBus", "NextBus"});
         EXPECT_EQ(BusesOnShow(), std::vector{0});
-        // Back past the last bus, which is owned, to the one with two looks.
-        for (int bus = last; bus >= 3; --bus) TapThrough(player, {"PreviousBus"});
+        // Back past the last bus, which is owned, to the one with two liveries.
+        for (int bus = last; bus >= special; --bus) TapThrough(player, {"PreviousBus"});
         TapThrough(player, {"SpecialLook"});
-        EXPECT_EQ(BusesOnShow(), std::vector{3});
+        EXPECT_EQ(BusesOnShow(), std::vector{special});
         EXPECT_FALSE(player.CanTap("Customize"));
         player.Tap("Back");
         EXPECT_EQ(BusesOnShow(), std::vector{last});

@@ -169,6 +169,8 @@ TEST(BusTable, RefusesARowThatTheGarageCouldNotSellByName) {
         {fmt::format("[{}]", row("coach", R"(, "videoButton": "UnlockVehicle_1")")),
          "[0].videoButton: the first bus is never bought"},
         {fmt::format("[{}, {}]", first, row("coach", R"(, "comesWithPaint": 8)")), "[1].comesWithPaint"},
+        {fmt::format("[{}, {}]", first, row("coach", R"(, "specialLivery": true, "slowSign": true)")),
+         "[1].slowSign: a special livery has a sign of its own"},
         {fmt::format("[{}, {}]", first, row("coach", R"(, "videoButton": "Unlock")")),
          R"([1].videoButton: unknown name "Unlock")"},
         {fmt::format("[{}, {}, {}]", first, row("coach", R"(, "videoButton": "UnlockVehicle_1")"),

@@ -37,6 +37,11 @@ struct BusRecord {
     std::optional<int> comesWithPaint;
     /// The button that the reward video for the bus is counted under.
     std::optional<ButtonName> videoButton;
+    bool curtains = true;
+    /// A second livery, which the garage offers beside the first.
+    bool specialLivery = false;
+    /// The destination sign scrolls at half the usual speed, and whether or not it has lettering.
+    bool slowSign = false;
 };
 
 /// What the shop says about an item.

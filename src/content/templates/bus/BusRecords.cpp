@@ -40,6 +40,10 @@ std::vector<BusRecord> ReadBusRecords(const Table& list) {
         for (const char* field : {"comesWithPaint", "videoButton"}) {
             if (buses.size() == 1 && entry.Has(field)) entry[field].Reject("the first bus is never bought");
         }
+        bus.curtains = entry.BoolOr("curtains", true);
+        bus.specialLivery = entry.BoolOr("specialLivery", false);
+        bus.slowSign = entry.BoolOr("slowSign", false);
+        if (bus.specialLivery && bus.slowSign) entry["slowSign"].Reject("a special livery has a sign of its own");
         if (entry.Has("comesWithPaint")) bus.comesWithPaint = entry["comesWithPaint"].Int(0, lastPaint);
         if (entry.Has("videoButton")) {
             const Table button = entry["videoButton"];
