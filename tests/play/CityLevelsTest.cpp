@@ -1,5 +1,7 @@
 #include "content/kit/Sounds.h"
+#include "content/templates/bus/Bus.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Table.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/UiRect.h"
@@ -25,7 +27,8 @@ struct Level {
 
 std::vector<Level> AllLevels() {
     std::vector<Level> levels{{2, Tier::low}, {12, Tier::low}, {7, Tier::mid}, {9, Tier::mid}};
-    for (int number = 1; number <= 30; ++number) levels.push_back({number});
+    const auto count = Table::Load("levels/city.json")["levels"].Items().size();
+    for (int number = 1; number <= static_cast<int>(count); ++number) levels.push_back({number});
     return levels;
 }
 
@@ -48,7 +51,7 @@ TEST_P(CityLevel, CanBeDrivenThroughTheTrafficInFullViewWithoutAPenalty) {
     const Level level = GetParam();
     options.tier = level.tier;
     Launch([&](Player& player) {
-        ChooseBus(level.number % 6);
+        ChooseBus(level.number % BusCount());
         StartLevel(player, Modes::traffic, level.number);
         EXPECT_EQ(FindComponent<TrafficMove>() == nullptr, level.tier == Tier::low);
 

@@ -176,9 +176,14 @@ TEST_F(Customizing, TheFlagTabOffersEveryFlagUntilAllAreOwned) {
     });
 }
 
-TEST_F(Customizing, DressingAnUnownedDoubleDeckerOffersNoCurtainsAndLeadsBackToItsPrice) {
-    LaunchToMenu({}, [](Player& player) {
-        TapThrough(player, {"Play", "PreviousBus", "Customize"});
+TEST_F(Customizing, DressingAnUnownedBusWithoutCurtainsOffersNoCurtainsAndLeadsBackToItsPrice) {
+    const auto plain = std::ranges::find(BusRecords(), false, &BusRecord::curtains);
+    ASSERT_NE(plain, BusRecords().end()) << "no bus without curtains to try";
+    const auto index = static_cast<int>(plain - BusRecords().begin());
+    LaunchToMenu({}, [index](Player& player) {
+        player.Tap("Play");
+        for (int bus = BusCount(); bus > index; --bus) TapThrough(player, {"PreviousBus"});
+        TapThrough(player, {"Customize"});
         EXPECT_FALSE(player.CanTap("CurtainTab"));
         player.Tap("SelectCustomized");
         EXPECT_TRUE(player.CanTap("Buy"));

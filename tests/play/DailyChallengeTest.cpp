@@ -1,3 +1,4 @@
+#include "content/templates/bus/Bus.h"
 #include "engine/core/Calendar.h"
 #include "engine/render/RenderSettings.h"
 #include "game/garage/BusProperties.h"
@@ -24,8 +25,8 @@ TEST_P(DailyCourse, CanBeDrivenWithoutAScratch) {
     const bool isNight = level % 2 == 0;
     options.tier = static_cast<PlayerOptions::Tier>(level / 2 % 3);
     Launch([&](Player& player) {
-        Preferences::SetInt("Bus", level % 6);
-        Preferences::SetInt(fmt::format("Bus{}", level % 6), 1);
+        Preferences::SetInt("Bus", level % BusCount());
+        Preferences::SetInt(fmt::format("Bus{}", level % BusCount()), 1);
         Preferences::SetInt("TryOnceBus", Garage::noLoan);
         Preferences::SetInt("Daytime", !isNight);
         StartLevel(player, Modes::dailyChallenge, level);

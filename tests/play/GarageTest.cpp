@@ -1,6 +1,8 @@
+#include "content/templates/bus/Bus.h"
 #include "engine/core/Screen.h"
 #include "game/garage/Garage.h"
 #include "play/MenuTest.h"
+#include "services/analytics/AdRevenueAnalytics.h"
 
 namespace kerbside {
 namespace {
@@ -30,6 +32,30 @@ TEST_F(InTheGarage, ABusCostsExactlyItsPriceAndBringsItsPaint) {
     EXPECT_THAT(EventNames(), testing::Contains("bus3"));
 }
 
+// Whatever the rows of `garage/buses.json` say: the video that wins a bus is counted under the button that its row
+// names, and the bus brings the paint that its row names and no other.
+TEST_F(InTheGarage, ABusWonByVideoIsCountedUnderItsOwnButtonAndBringsTheNamedPaint) {
+    LaunchToMenu({}, [](Player& player) {
+        std::set<int> paints{0};
+        player.Tap("Play");
+        for (int bus = 1; bus < BusCount(); ++bus) {
+            SCOPED_TRACE(bus);
+            const BusRecord& row = BusRecords()[bus];
+            TapThrough(player, {"NextBus"});
+            player.WatchVideo("BusVideo");
+            EXPECT_EQ(Preferences::GetInt(Garage::OwnedKey(bus)), 1);
+            if (row.videoButton) {
+                EXPECT_EQ(EnumName(AdRevenueAnalytics::GetButtonName(AdType::Rewarded)), EnumName(*row.videoButton));
+            }
+            if (row.comesWithPaint) paints.insert(*row.comesWithPaint);
+            for (int paint = 0; paint < KindOf(AccessoryType::Paint).count; ++paint) {
+                EXPECT_EQ(Preferences::GetInt(KindOf(AccessoryType::Paint).OwnedKey(paint)), paints.contains(paint))
+                    << "paint " << paint;
+            }
+        }
+    });
+}
+
 TEST_F(InTheGarage, OneCoinShortBuysNothing) {
     LaunchToMenu({}, [](Player& player) {
         const int coins = Garage::instance->prices.at(1) - 1;
@@ -41,14 +67,20 @@ TEST_F(InTheGarage, OneCoinShortBuysNothing) {
 }
 
 TEST_F(InTheGarage, BrowsingWrapsAndLeavingPutsTheLastOwnedBusBack) {
-    LaunchToMenu({{"Bus5", 1}}, [](Player& player) {
+    const int last = BusCount() - 1;
+    const auto special =
+        static_cast<int>(std::ranges::find(BusRecords(), true, &BusRecord::specialLivery) - BusRecords().begin());
+    ASSERT_LT(special, last) << "no bus with two liveries before the last";
+    LaunchToMenu({{Garage::OwnedKey(last), 1}}, [last, special](Player& player) {
         TapThrough(player, {"Play", "PreviousBus", "NextBus"});
         EXPECT_EQ(BusesOnShow(), std::vector{0});
-        TapThrough(player, {"PreviousBus", "PreviousBus", "PreviousBus", "SpecialLook"});
-        EXPECT_EQ(BusesOnShow(), std::vector{3});
+        // Back past the last bus, which is owned, to the one with two liveries.
+        for (int bus = last; bus >= special; --bus) TapThrough(player, {"PreviousBus"});
+        TapThrough(player, {"SpecialLook"});
+        EXPECT_EQ(BusesOnShow(), std::vector{special});
         EXPECT_FALSE(player.CanTap("Customize"));
         player.Tap("Back");
-        EXPECT_EQ(BusesOnShow(), std::vector{5});
+        EXPECT_EQ(BusesOnShow(), std::vector{last});
     });
 }
 

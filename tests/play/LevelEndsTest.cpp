@@ -9,6 +9,7 @@
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
+#include "game/menu/Modes.h"
 #include "platform/Device.h"
 #include "play/LevelSteps.h"
 #include "play/PlayTest.h"
@@ -230,7 +231,7 @@ TEST_F(LevelEnds, AsksForAReviewAtTheThirdLevelOfALaunchButOnlyOnce) {
 
 TEST_F(LevelEnds, NextAfterTheLastLevelOpensTheModes) {
     Launch([](Player& player) {
-        StartLevel(player, Modes::easy, 40);
+        StartLevel(player, Modes::easy, InfoOf(Modes::easy).Levels());
         player.Tap("Pause");
         CloseAdsUntil(player, "Resume");
         EXPECT_FALSE(player.CanTap("PauseSkip")) << "there is no level to skip to";

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/templates/bus/Bus.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UiRect.h"
@@ -14,15 +15,17 @@ using Menu = MenuTest;
 
 TEST_F(Menu, ANewPlayerStartsWithTheFirstItemsAndALaterLaunchKeepsWhatWasChanged) {
     const Stored firstStart{
-        {"TryOnceBus", -1},  {"Bus", 0},       {"Bus0", 1},      {"level0", 0},    {"offroadLevel", 0},
-        {"NewBus", 0},       {"Paint0", 1},    {"Steering0", 1}, {"Tyre0", 1},     {"Horn0", 1},
-        {"Curtain0", 1},     {"BusPaint0", 0}, {"BusPaint1", 0}, {"BusPaint2", 5}, {"BusPaint3", 4},
-        {"BusPaint4", 7},    {"Ends3", 1},     {"Props3", 1},    {"Weather3", 1},  {"MusicUnlock0", 1},
+        {"TryOnceBus", -1},  {"Bus", 0},     {"Bus0", 1},      {"level0", 0},   {"offroadLevel", 0},
+        {"NewBus", 0},       {"Paint0", 1},  {"Steering0", 1}, {"Tyre0", 1},    {"Horn0", 1},
+        {"Curtain0", 1},     {"Ends3", 1},   {"Props3", 1},    {"Weather3", 1}, {"MusicUnlock0", 1},
         {"MusicUnlock1", 1}, {"SongNum", 0},
     };
     const Stored changed{{"BusPaint2", 3}, {"level0", 7}, {"SongNum", 1}, {"Ends3", 0}};
     LaunchToMenu({}, [&](Player&) {
         for (const auto& [key, value] : firstStart) EXPECT_EQ(Preferences::GetInt(key, -99), value) << key;
+        for (int bus = 0; bus < BusCount(); ++bus) {
+            EXPECT_EQ(Preferences::GetInt(fmt::format("BusPaint{}", bus), -99), BusRecords()[bus].paint) << bus;
+        }
         for (const char* never : {"Ends4", "Paint1", "level1", "trafficLevel"}) EXPECT_FALSE(Preferences::Has(never));
         EXPECT_TRUE(Preferences::Has("OldDate"));
     });

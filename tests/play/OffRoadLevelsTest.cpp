@@ -1,9 +1,13 @@
 #include "content/offroad/TrailRecord.h"
+#include "content/templates/bus/Bus.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/camera/Orbit.h"
+#include "game/garage/BusProperties.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
 #include "game/offroad/OffRoadClassicManager.h"
@@ -48,9 +52,11 @@ TEST_P(OffRoadLevel, CanBeDrivenWithoutAScratch) {
     // Between them the levels of each land try every tier, and the whole mode every bus.
     options.tier = static_cast<Tier>(number % 3);
     Launch([&](Player& player) {
-        ChooseBus(number / 2 % 6);
+        ChooseBus(number / 2 % BusCount());
         StartLevel(player, Modes::offroad, number);
-        EXPECT_EQ(Passengers::OfPlayer().passengersInBus, number == 1 || number == 7 || number == 14 ? 0 : 8);
+        EXPECT_EQ(Passengers::OfPlayer().passengersInBus, record.PicksUp() ? 0 : 8);
+        const Object& anchors = *playerBus::Properties().camPosition.at(Orbit::chase)->Parent();
+        EXPECT_FLOAT_EQ(anchors.LocalPosition().y, record.raisedCamera);
         EXPECT_EQ(RenderSettings::Get().sky == Manager().nightSkybox, record.night);
         EXPECT_EQ(static_cast<bool>(Manager().currentWorldTxt), record.showsTitle);
 
@@ -62,7 +68,8 @@ TEST_P(OffRoadLevel, CanBeDrivenWithoutAScratch) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, OffRoadLevel, testing::Range(1, 31), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, OffRoadLevel, testing::Range(1, static_cast<int>(TrailRecord::All().size()) + 1),
+                         testing::PrintToStringParamName());
 
 using OffRoad = PlayTest;
 
@@ -99,7 +106,11 @@ TEST_F(OffRoad, ACutSceneHandsTheBusBackWhetherItIsWatchedOrSkipped) {
             EXPECT_FALSE(player.CanTap("Gas"));
             EXPECT_NE(Camera::Main(), Orbit::instance->cam);
 
-            if (skips) player.Tap("SkipCutscene");
+            if (skips) {
+                player.Tap("SkipCutscene");
+                const Animator& scene = *Manager().Cinematics.at(LevelManager::instance->levelIndex);
+                EXPECT_EQ(scene.State() == "skipped", TrailRecord::All().at(level - 1).skipAnimation);
+            }
             EXPECT_TRUE(player.WaitFor([] { return !IsInCutScene(); }, skips ? 1s : 7s));
             CloseAdsUntil(player, "Gas");
             EXPECT_EQ(Camera::Main(), Orbit::instance->cam);

@@ -1,5 +1,6 @@
 #include "content/kit/street/Path.h"
 #include "content/kit/street/Route.h"
+#include "content/templates/bus/Bus.h"
 #include "engine/core/Random.h"
 #include "game/editor/CreativeLevelsManager.h"
 #include "game/editor/UserCreativeLevel.h"
@@ -48,7 +49,7 @@ class RandomMapRun : public BuiltLevelTest, public testing::WithParamInterface<i
 TEST_P(RandomMapRun, IsDrivenFromEndToEndWithoutAScratch) {
     Launch([run = GetParam()](Player& player) {
         // Between them the runs try every bus.
-        ChooseBus(run % 6);
+        ChooseBus(run % BusCount());
         OwnEveryItem();
         StartLevel(player, Modes::randomMaps, 1);
 

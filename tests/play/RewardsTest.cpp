@@ -1,6 +1,8 @@
+#include "content/Content.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/EnumName.h"
 #include "engine/ui/Interface.h"
+#include "game/level/LevelData.h"
 #include "game/progression/AchievementPanel.h"
 #include "game/progression/DailyTasks.h"
 #include "play/MenuTest.h"
@@ -10,6 +12,16 @@ namespace kerbside {
 namespace {
 
 using testing::Contains;
+
+/// As many as the mode's table has.
+int LevelsOf(Modes mode) {
+    static const LevelData data = MakeLevelData();
+    return data.CountOf(mode);
+}
+
+std::string Completed(std::string_view mode, int done, int of) {
+    return fmt::format("Complete all Levels of {} Mode:  ({}/{})", mode, done, of);
+}
 
 class RewardsTest : public MenuTest {
 protected:
@@ -104,7 +116,9 @@ TEST_F(RewardsTest, WhatWasDoneTodayCountsThoughTheTasksAreFirstOpenedLater) {
 }
 
 TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
-    const char* const progressTexts[]{
+    const int easy = LevelsOf(Modes::easy), hard = LevelsOf(Modes::hard);
+    const int offroad = LevelsOf(Modes::offroad), traffic = LevelsOf(Modes::traffic);
+    const std::string progressTexts[]{
         "Play Game For Thirty Minutes: (12/30)",
         "Play Game For Fifteen Minutes: (12/15)",
         "Play Game For Ten Minutes: (10/10)",
@@ -116,17 +130,17 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         "Create Two User Creative Levels: (2/2)",
         "Buy One Customization For Bus: (0/1)",
         "Play The Game For 1 Hour:  (30/60)",
-        "Complete all Levels of Easy Mode:  (12/40)",
-        "Complete all Levels of Hard Mode:  (36/35)",
-        "Complete all Levels of Offroad Mode:  (3/30)",
-        "Complete all Levels of Traffic Mode:  (0/30)",
+        Completed("Easy", 12, easy),
+        Completed("Hard", hard + 1, hard),
+        Completed("Offroad", 3, offroad),
+        Completed("Traffic", 0, traffic),
         "Create 20 Levels in User Creative Mode:  (20/+20)",
         "Buy All Buses:  (4/5)",
         "Spend 20 thousand coins:  (20000/20000)",
         "Spend 40 thousand coins:  (25000/40000)",
         "Buy Ten Items To Customize Your Buses:  (3/10)",
     };
-    const char* const claimedTexts[]{
+    const std::string claimedTexts[]{
         "Play Game For Thirty Minutes: (30/30)",
         "Play Game For Fifteen Minutes: (15/15)",
         "Play Game For Ten Minutes: (10/10)",
@@ -138,10 +152,10 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         "Create Two User Creative Levels: (2/2)",
         "Buy One Customization For Bus: (1/1)",
         "Play The Game For 1 Hour:  (60/60)",
-        "Complete all Levels of Easy Mode:  (40/40)",
-        "Complete all Levels of Hard Mode:  (35/35)",
-        "Complete all Levels of Offroad Mode:  (30/30)",
-        "Complete all Levels of Traffic Mode:  (30/30)",
+        Completed("Easy", easy, easy),
+        Completed("Hard", hard, hard),
+        Completed("Offroad", offroad, offroad),
+        Completed("Traffic", traffic, traffic),
         "Create 20 Levels in User Creative Mode:  (20/20)",
         "Buy All Buses:  (5/5)",
         "Spend 20 thousand coins:  (20000/20000)",
@@ -156,7 +170,7 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         return texts;
     };
     const Stored progress{{"PlayDailyChallenge", 1}, {"PlayTrafficMode", 1},   {"PlayHardMode", 3},
-                          {"CreateTwoLevels", 5},    {"level0", 12},           {"level1", 36},
+                          {"CreateTwoLevels", 5},    {"level0", 12},           {"level1", hard + 1},
                           {"offroadLevel", 3},       {"UserCreatedLevel", 25}, {"BusesBought", 4},
                           {"cashSpent", 25000},      {"CustomizationBuy", 3}};
     LaunchToMenu(progress, [&](Player& player) {
@@ -165,7 +179,7 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         player.Tap("Achievements");
         player.Wait(0.2s);
         const std::vector<std::string> texts = readRows(player);
-        for (const char* text : progressTexts) EXPECT_THAT(texts, Contains(text));
+        for (const std::string& text : progressTexts) EXPECT_THAT(texts, Contains(text));
     });
 
     Stored claimed;
@@ -175,7 +189,7 @@ TEST_F(RewardsTest, EveryRowReadsAsWrittenWithItsProgressAndOnceClaimed) {
         player.Tap("Achievements");
         player.Wait(0.2s);
         const std::vector<std::string> texts = readRows(player);
-        for (const char* text : claimedTexts) EXPECT_THAT(texts, Contains(text));
+        for (const std::string& text : claimedTexts) EXPECT_THAT(texts, Contains(text));
         EXPECT_FALSE(player.CanTap("CLAIM"));
     });
 }
@@ -193,13 +207,16 @@ TEST_F(RewardsTest, AClaimedTaskIsEarnedAgainByPlayingOnTheSameDay) {
 }
 
 TEST_F(RewardsTest, AchievementsPayOnceAndOutlastTheDay) {
-    const Stored progress{{"level0", 40}, {"level1", 34}, {"BusesBought", 5}, {"cashSpent", 25000}};
-    OpenTasksOn("2026-01-31T09:00:00", progress, [](Player& player) {
+    const int hard = LevelsOf(Modes::hard);
+    const Stored progress{
+        {"level0", LevelsOf(Modes::easy)}, {"level1", hard - 1}, {"BusesBought", 5}, {"cashSpent", 25000}};
+    OpenTasksOn("2026-01-31T09:00:00", progress, [hard](Player& player) {
         Preferences::SetFloat("TimePlayed", 61 * 60);
         player.Tap("AchievementsTab");
-        for (const char* text :
-             {"Play The Game For 1 Hour:  (60/60)", "Complete all Levels of Hard Mode:  (34/35)",
-              "Spend 20 thousand coins:  (20000/20000)", "Spend 40 thousand coins:  (25000/40000)"}) {
+        for (const std::string& text :
+             {std::string("Play The Game For 1 Hour:  (60/60)"), Completed("Hard", hard - 1, hard),
+              std::string("Spend 20 thousand coins:  (20000/20000)"),
+              std::string("Spend 40 thousand coins:  (25000/40000)")}) {
             EXPECT_TRUE(player.Sees(text)) << text;
         }
         TapThrough(player, {"ClaimOneHourGameplay", "ClaimEasyModeComplete", "ClaimBuyAllBuses",

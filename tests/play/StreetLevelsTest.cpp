@@ -2,6 +2,7 @@
 #include "content/kit/street/Roads.h"
 #include "content/kit/street/Route.h"
 #include "content/levels/LevelRecord.h"
+#include "content/templates/bus/Bus.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,8 +30,10 @@ struct Level {
 
 std::vector<Level> AllLevels() {
     std::vector<Level> levels;
-    for (int number = 1; number <= 40; ++number) levels.push_back({Modes::easy, number});
-    for (int number = 1; number <= 35; ++number) levels.push_back({Modes::hard, number});
+    for (const Modes mode : {Modes::easy, Modes::hard}) {
+        const auto count = LevelRecord::LoadAll(fmt::format("levels/{}.json", EnumName(mode))).size();
+        for (int number = 1; number <= static_cast<int>(count); ++number) levels.push_back({mode, number});
+    }
     return levels;
 }
 
@@ -46,7 +49,7 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
         LevelRecord::LoadAll(fmt::format("levels/{}.json", EnumName(level.mode))).at(level.number - 1);
     Launch([&](Player& player) {
         // Between them the levels try every bus, with the wheel and with the arrows.
-        const int bus = level.number % 6;
+        const int bus = level.number % BusCount();
         ChooseBus(bus);
         Preferences::SetInt("isSteering", level.number % 5 != 0);
         StartLevel(player, level.mode, level.number);

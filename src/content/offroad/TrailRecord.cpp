@@ -27,6 +27,10 @@ void AppendWord(TrailRecord& record, const std::string& word) {
     record.path.Append(word);
 }
 
+bool IsStop(const TrailRecord::Stretch& stretch) {
+    return stretch.feature->name == "pickup";
+}
+
 void CheckWater(const TrailRecord& record, const TrailRecord::Stretch& stretch) {
     constexpr float step = 5;
     const Landform water = stretch.feature->landform->PlacedAt(record.path.At(stretch.Middle()));
@@ -68,8 +72,11 @@ std::vector<Landform> TrailRecord::Landforms() const {
 }
 
 bool TrailRecord::PicksUp() const {
-    return finish == Ending::pickUp ||
-           std::ranges::any_of(stretches, [](const Stretch& stretch) { return stretch.feature->name == "pickup"; });
+    return finish == Ending::pickUp || std::ranges::any_of(stretches, IsStop);
+}
+
+bool TrailRecord::HasCutScene() const {
+    return std::ranges::any_of(stretches, [](const Stretch& stretch) { return stretch.feature->isCutScene; });
 }
 
 TrailRecord TrailRecord::Read(const Table& table) {
@@ -84,12 +91,19 @@ TrailRecord TrailRecord::Read(const Table& table) {
     if (table.Has("clears")) record.clears = table["clears"].Enum<LevelData::Clears>();
     if (table.Has("greeting")) record.greeting = table["greeting"].Enum<PlaySoundOnTrigger::Sounds>();
     if (table.Has("sight")) record.sight = table["sight"].Float(80, 240);
+    if (table.Has("raisedCamera")) record.raisedCamera = table["raisedCamera"].Float(0, 2);
     const std::string words = table["route"].Text();
     try {
         ReadRoute(record, words);
     } catch (const std::runtime_error& error) {
         table["route"].Reject(error.what());
     }
+    // Boarding wins such a level, so a stop on the way would end it there.
+    if (record.finish == Ending::pickUp && std::ranges::any_of(record.stretches, IsStop)) {
+        table["finish"].Reject("a level won by boarding at its finish has no other stop");
+    }
+    record.skipAnimation = table.BoolOr("skipAnimation", false);
+    if (record.skipAnimation && !record.HasCutScene()) table["skipAnimation"].Reject("the level has no cut-scene");
     return record;
 }
 

@@ -41,9 +41,14 @@ struct TrailRecord {
     LevelData::Clears clears = LevelData::Clears::nothing;
     /// How far one can see, in metres, when the weather is thick.
     std::optional<float> sight;
+    /// The cut-scene has an animation of its own for being skipped.
+    bool skipAnimation = false;
+    /// In metres; see `LevelData::Trail`.
+    float raisedCamera = 0;
 
     /// Passengers board on the way, at a stop or at the finish.
     bool PicksUp() const;
+    bool HasCutScene() const;
     /// Null on plain track.
     const Stretch* StretchAt(float distance) const;
     /// Those of the features, and the clearings at both ends, in the level's space.

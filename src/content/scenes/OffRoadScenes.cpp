@@ -92,8 +92,13 @@ void RegisterOffRoadScenes() {
 void ListOffRoadLevels(LevelData& data) {
     for (const TrailRecord& record : TrailRecord::All()) {
         (data.*offRoadScenes.at(static_cast<int>(record.land)).list).push_back(record.number);
-        data.offroad[record.number] = {
-            .picksUp = record.PicksUp(), .night = record.night, .weather = record.weather, .clears = record.clears};
+        data.offroad[record.number] = {.picksUp = record.PicksUp(),
+                                       .night = record.night,
+                                       .weather = record.weather,
+                                       .clears = record.clears,
+                                       .wonByBoarding = record.finish == TrailRecord::Ending::pickUp,
+                                       .skipAnimation = record.skipAnimation,
+                                       .raisedCamera = record.raisedCamera};
     }
 }
 

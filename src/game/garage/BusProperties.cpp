@@ -56,7 +56,7 @@ void BusProperties::SetSpecificColor(int paintIndex) {
 }
 
 void BusProperties::SelectCurtain(int curtainIndex) {
-    if (myIndex == busWithoutCurtains) return;
+    if (!hasCurtains) return;
     const bool hasPicture = curtainIndex != 0;
     busCurtain->texture = hasPicture ? Garage::instance->curtains.at(curtainIndex - 1) : nullptr;
     busCurtain->SetColor("_Color", hasPicture ? Color::white : sunBlind);

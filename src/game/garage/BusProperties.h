@@ -16,9 +16,6 @@ class Animator;
 /// A bus is dressed in the menu, and keeps that look when it is handed to a level.
 class BusProperties : public Component {
 public:
-    /// The double-decker.
-    static constexpr int busWithoutCurtains = 5;
-
     /// The picture of the chosen steering wheel, for the driving controls. Null until a garage has shown a bus.
     static inline TexturePtr steeringImg;
     static inline AudioClipPtr hornClip;
@@ -28,6 +25,8 @@ public:
     /// Light strips that take the paint's colours too; null on most buses.
     MaterialPtr neonMat;
     MaterialPtr busCurtain;
+    /// Curtains can be chosen for it.
+    bool hasCurtains = true;
     /// The paint table, for when the bus is in a level and the menu's is gone.
     std::vector<Paint> paints;
     /// One child for each wheel, which has one child for each tyre design.

@@ -59,8 +59,7 @@ void Customization::OnCreate() {
 void Customization::OnEnable() {
     ads::EnterScreen(ScreenName::Customization);
     currentBus = Garage::instance->ShownBus().Get<BusProperties>();
-    SelectionList->Child(IndexOf(AccessoryType::Curtain))
-        .SetActive(MainMenu::busNum != BusProperties::busWithoutCurtains);
+    SelectionList->Child(IndexOf(AccessoryType::Curtain)).SetActive(currentBus->hasCurtains);
     PanelSelect(IndexOf(AccessoryType::Paint));
 }
 

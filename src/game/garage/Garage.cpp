@@ -12,11 +12,11 @@
 namespace kerbside {
 namespace {
 
-/// The paints that come with buses 1 to 4.
-constexpr std::array paintsIncluded{1, 5, 4, 7};
-/// For buses 1 to 5.
-constexpr std::array videoButtons{ButtonName::UnlockVehicle_1, ButtonName::UnlockVehicle_2, ButtonName::UnlockVehicle_3,
-                                  ButtonName::UnlockVehicle_4, ButtonName::UnlockVehicle_5};
+/// Nothing for a bus that the list leaves out.
+template <class Value>
+std::optional<Value> OfBus(const std::vector<std::optional<Value>>& byBus, int bus) {
+    return bus >= 0 && bus < std::ssize(byBus) ? byBus[bus] : std::nullopt;
+}
 
 }  // namespace
 
@@ -81,9 +81,8 @@ void Garage::BusUnlock() {
     Preferences::AddInt("BusesBought");
     busSelection->IsBought(true);
     if (MainMenu::UnlockedBuses < busesForSale) Preferences::SetInt("UnlockedBuses", ++MainMenu::UnlockedBuses);
-    if (bus >= 1 && bus <= std::ssize(paintsIncluded)) {
-        Preferences::SetInt(KindOf(AccessoryType::Paint).OwnedKey(paintsIncluded[bus - 1]), 1);
-    }
+    if (const auto paint = OfBus(paintsIncluded, bus))
+        Preferences::SetInt(KindOf(AccessoryType::Paint).OwnedKey(*paint), 1);
 }
 
 void Garage::BusReward() {
@@ -92,9 +91,8 @@ void Garage::BusReward() {
 }
 
 void Garage::WatchVideo() {
-    const int bus = MainMenu::busNum;
-    if (bus >= 1 && bus <= std::ssize(videoButtons)) {
-        AdRevenueAnalytics::SetData(AdType::Rewarded, ScreenName::Garage, videoButtons[bus - 1]);
+    if (const auto button = OfBus(videoButtons, MainMenu::busNum)) {
+        AdRevenueAnalytics::SetData(AdType::Rewarded, ScreenName::Garage, *button);
     }
     ads::OfferRewardVideo(RewardCode::FreeBus);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
+#include "services/analytics/AdContextNames.h"
 
 namespace kerbside {
 
@@ -24,6 +26,12 @@ public:
 
     /// In coins, by bus.
     std::vector<int> prices;
+    /// By bus: the paint that it shows until the player chooses another.
+    std::vector<int> deliveredPaints;
+    /// By bus: the paint that the player owns with it, if any.
+    std::vector<std::optional<int>> paintsIncluded;
+    /// By bus: what its reward video is counted under, if anything.
+    std::vector<std::optional<ButtonName>> videoButtons;
     /// Curtain 0 is no curtain, so curtain i is entry i - 1.
     std::vector<TexturePtr> curtains;
     /// The pictures of the on-screen steering wheel.

@@ -48,9 +48,6 @@ const Vec3 weatherAboveCamera{0, 4.5f, 0};
 
 constexpr float dropHeight = 3.5f;
 constexpr int lastLevelWithNextHint = 2;
-/// The offroad level in which the camera's anchors are raised, and how far.
-constexpr int raisedCameraLevel = 4;
-constexpr float raisedCameraHeight = 0.7f;
 constexpr float mostCountedPlayTime = 36000;
 
 bool LevelExists(const auto& levels, int level) {
@@ -108,9 +105,12 @@ void GameManager::TakeBus() {
     if (playerController) ReadyToDrive(*playerController, bus);
     bus.headLights->SetActive(false);
 
-    if (MainMenu::mode == Modes::offroad && MainMenu::Current_Level_OffRoad == raisedCameraLevel) {
+    const float raisedCamera = MainMenu::mode == Modes::offroad
+                                   ? LevelData::Get()->OffRoadLevel(MainMenu::Current_Level_OffRoad).raisedCamera
+                                   : 0;
+    if (raisedCamera > 0) {
         Object& anchors = *bus.camPosition.at(Orbit::chase)->Parent();
-        anchors.SetLocalPosition({0, raisedCameraHeight, anchors.LocalPosition().z});
+        anchors.SetLocalPosition({0, raisedCamera, anchors.LocalPosition().z});
     }
     // The pause or fail screen of the last attempt leaves these off.
     carSounds = player->Child("All Audio Sources");

@@ -35,6 +35,12 @@ struct LevelData {
         bool night = false;
         Weather weather = Weather::none;
         Clears clears = Clears::nothing;
+        /// The level is won once the passengers at its finish have boarded.
+        bool wonByBoarding = false;
+        /// Its cut-scene, when skipped, plays an animation of its own ("level<number>extra").
+        bool skipAnimation = false;
+        /// How far above their usual place the bus's camera anchors ride, in metres; 0 leaves them be.
+        float raisedCamera = 0;
     };
 
     std::vector<int> EasyNightLevels;

@@ -72,7 +72,16 @@ constexpr std::array<ModeInfo, 7> modeTable{{
 }  // namespace
 
 int ModeInfo::Levels() const {
-    return IsBuilt() ? 0 : LevelData::Get()->CountOf(mode);
+    if (IsBuilt()) return 0;
+    // The tables do not change while the game runs, and the menus ask for every level of a grid.
+    static const auto counts = [] {
+        const auto data = LevelData::Get();
+        std::array<int, modeTable.size()> byMode{};
+        for (const ModeInfo& info : modeTable)
+            byMode.at(static_cast<std::size_t>(info.mode)) = data->CountOf(info.mode);
+        return byMode;
+    }();
+    return counts.at(static_cast<std::size_t>(mode));
 }
 
 int ModeInfo::CurrentLevel() const {

@@ -10,8 +10,6 @@ namespace kerbside::savedGame {
 namespace {
 
 constexpr int freeEditorItems = 4;
-/// By bus.
-constexpr std::array firstPaints{0, 0, 5, 4, 7};
 
 void GiveEditorItems() {
     for (const char* kind : {"Ends", "Props", "Weather"}) {
@@ -24,9 +22,8 @@ void GiveBusItems() {
     for (const AccessoryType type : {Paint, Steering, Tyre, Horn, Curtain}) {
         Preferences::SetInt(KindOf(type).OwnedKey(0), 1);
     }
-    for (int bus = 0; bus < std::ssize(firstPaints); ++bus) {
-        Preferences::SetInt(KindOf(Paint).ChoiceKey(bus), firstPaints[bus]);
-    }
+    const std::vector<int>& paints = Garage::instance->deliveredPaints;
+    for (int bus = 0; bus < std::ssize(paints); ++bus) Preferences::SetInt(KindOf(Paint).ChoiceKey(bus), paints[bus]);
 }
 
 }  // namespace

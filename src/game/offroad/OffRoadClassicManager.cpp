@@ -1,6 +1,5 @@
 #include "game/offroad/OffRoadClassicManager.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,16 +27,10 @@ using PerformanceLevel = DevicePerformanceManager::PerformanceLevel;
 using Weather = LevelData::Weather;
 using Clears = LevelData::Clears;
 
-/// Their cut-scenes have an animation for being skipped.
-constexpr std::array levelsWithExtra{1, 3, 17, 19};
 /// How many draws are made, as a share of the trees.
 constexpr std::array thinningByTier{0.8, 0.5, 0.0};
 constexpr Color nightFog = Color::Bytes(23, 34, 51);
 constexpr float stormHeight = 7.5f;
-
-bool IsAmong(const auto& levels, int level) {
-    return std::ranges::find(levels, level) != levels.end();
-}
 
 void Hide(Ref<Object> object) {
     if (object) object->SetActive(false);
@@ -137,7 +130,7 @@ void OffRoadClassicManager::StartCutScene() {
     panel.isSkippable = panel.isAdAfter = true;
     panel.Owner().SetActive(true);
     Orbit::instance->cam->SetEnabled(false);
-    if (IsAmong(levelsWithExtra, level)) {
+    if (CurrentLevel().skipAnimation) {
         panel.extra = true;
         panel.levelNum = level;
     }

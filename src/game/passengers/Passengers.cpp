@@ -9,6 +9,7 @@
 #include "game/garage/BusProperties.h"
 #include "game/level/GameManager.h"
 #include "game/level/GlobalManager.h"
+#include "game/level/LevelData.h"
 #include "game/level/UIManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/passengers/CharacterMove.h"
@@ -24,8 +25,6 @@ constexpr Seconds doorClosingTime = 1s;
 constexpr Seconds turnAwayTime = 2s;
 constexpr Seconds walkingOffTime = 3s;
 constexpr int presetPassengers = 8;
-/// The offroad level that is won by picking its passengers up.
-constexpr int rescueLevel = 14;
 
 void RestoreCamera() {
     Orbit::instance->ChangeCameraAngle(UIManager::instance->CameraIndex);
@@ -97,7 +96,10 @@ void Passengers::FinalizeBoarding() {
     AudioManager::Instance()->PlayVoiceOver(departureTime);
     passengersSitting = true;
     DriveOn();
-    if (MainMenu::mode == Modes::offroad && MainMenu::Current_Level_OffRoad == rescueLevel) WinLevel();
+    if (MainMenu::mode == Modes::offroad &&
+        LevelData::Get()->OffRoadLevel(MainMenu::Current_Level_OffRoad).wonByBoarding) {
+        WinLevel();
+    }
 }
 
 void Passengers::DriveOn() {

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/CarController.h"
 #include "game/garage/BusProperties.h"
+#include "game/garage/FutureBusExtraScript.h"
 #include "game/passengers/Passengers.h"
 #include "game/passengers/PedestrianMovement.h"
 #include "support/PlatformTest.h"
@@ -81,11 +82,15 @@ TEST_P(EveryBus, StandsStillUntilALevelTakesItAndThenDrives) {
     EXPECT_NEAR(bus.Position().y, 0, 0.1f);
 }
 
-TEST_P(EveryBus, ScrollsItsDestinationSign) {
-    const MaterialPtr sign = AddBus(GetParam()).Owner().FindBelow("Signs")->Get<MeshRenderer>()->material;
+TEST_P(EveryBus, ScrollsItsDestinationSignAndWearsWhatItsRowGivesIt) {
+    const BusRecord& row = BusRecords()[GetParam()];
+    BusProperties& bus = AddBus(GetParam());
+    const MaterialPtr sign = bus.Owner().FindBelow("Signs")->Get<MeshRenderer>()->material;
     RunFor(2s);
-    const bool isVintage = GetParam() == 4;
-    EXPECT_NEAR(sign->textureOffset.x, isVintage ? 0.1f : 0.2f, 0.01f);
+    EXPECT_NEAR(sign->textureOffset.x, row.slowSign ? 0.1f : 0.2f, 0.01f);
+    EXPECT_EQ(static_cast<bool>(bus.Owner().Get<FutureBusExtraScript>()), row.specialLivery);
+    EXPECT_EQ(static_cast<bool>(bus.Owner().FindBelow("Curtains")), row.curtains);
+    EXPECT_EQ(bus.hasCurtains, row.curtains);
 }
 
 TEST_F(BusTest, IndicatorsFollowTheSwitches) {

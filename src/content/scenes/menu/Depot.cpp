@@ -38,7 +38,11 @@ Garage& AddGarage() {
         Object& bus = buses.AddChild("Bus");
         BuildBus(bus, index);
         bus.SetActive(false);
-        garage.prices.push_back(BusRecords().at(index).price);
+        const BusRecord& record = BusRecords().at(index);
+        garage.prices.push_back(record.price);
+        garage.deliveredPaints.push_back(record.paint);
+        garage.paintsIncluded.push_back(record.comesWithPaint);
+        garage.videoButtons.push_back(record.videoButton);
     }
     garage.curtains = CurtainTextures();
     garage.steerings = SteeringPictures();

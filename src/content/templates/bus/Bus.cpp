@@ -22,9 +22,6 @@
 namespace kerbside {
 namespace {
 
-constexpr int futureBus = 3;
-constexpr int vintageBus = 4;
-
 void AddBody(const BusAssembly& assembly) {
     const BusModel& model = assembly.model;
     Object& chassis = assembly.chassis;
@@ -50,14 +47,14 @@ void AddBody(const BusAssembly& assembly) {
 void AddSigns(const BusAssembly& assembly) {
     const MaterialPtr lettering = materials::Copy(materials::Unlit(), assembly.model.sign);
     Object& signs = AddPart(assembly.chassis, "Signs", assembly.model.signs, lettering);
-    if (assembly.properties.myIndex == futureBus) {
+    if (assembly.record.specialLivery) {
         static const TexturePtr regular = CircuitLivery(), special = HalloweenLivery();
         auto& script = assembly.bus.Add<FutureBusExtraScript>();
         script.movingTextBus4 = lettering;
         script.regularFutureBusTexture = regular;
         script.halloweenFutureBusTexture = special;
         script.SetFutureBusTex(false);
-    } else if (assembly.properties.myIndex == vintageBus) {
+    } else if (assembly.record.slowSign) {
         assembly.bus.Add<FifthBusExtraScript>().movingTextBus5 = lettering;
     } else {
         signs.Add<MainBusHeadline>();
@@ -122,7 +119,8 @@ void BuildBus(Object& bus, int index) {
     properties.paints = PaintTable();
     properties.dustPosition = bus.AddChild("Dust", {0, 0.2f, design.shape.length.from});
 
-    const BusAssembly assembly{bus, bus.AddChild("Chassis"), properties, design, BusModel::Of(index)};
+    const BusAssembly assembly{bus,    bus.AddChild("Chassis"), properties, BusRecords()[index],
+                               design, BusModel::Of(index)};
     for (const auto add :
          {AddBody, AddSigns, AddLamps, AddDoors, AddWipers, AddItems, AddPassengers, AddCameraAnchors, Rig}) {
         add(assembly);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "engine/render/Texture.h"
 #include "game/garage/AccessoryType.h"
 #include "game/menu/Paint.h"
+#include "services/analytics/AdContextNames.h"
 
 // The buses and the items that can be fitted to them. Their names, shapes and numbers are in `assets/garage`.
 
 namespace kerbside {
+
+class Table;
 
 inline constexpr float busWidth = 2.5f;
 /// No bus is longer or taller, or reaches further than half this length from its origin.
@@ -29,6 +33,15 @@ struct BusRecord {
     /// The paint that it is delivered in.
     int paint = 0;
     BusShape design = BusShape::cityBus;
+    /// The paint that the player owns once the bus is theirs.
+    std::optional<int> comesWithPaint;
+    /// The button that the reward video for the bus is counted under.
+    std::optional<ButtonName> videoButton;
+    bool curtains = true;
+    /// A second livery, which the garage offers beside the first.
+    bool specialLivery = false;
+    /// The destination sign scrolls at half the usual speed, and whether or not it has lettering.
+    bool slowSign = false;
 };
 
 /// What the shop says about an item.
@@ -45,6 +58,8 @@ void BuildBus(Object& bus, int index);
 
 /// The rows of `garage/buses.json`, in bus order.
 const std::vector<BusRecord>& BusRecords();
+/// Throws an error that names the field when a row is faulty.
+std::vector<BusRecord> ReadBusRecords(const Table& list);
 int BusCount();
 /// The bus in its own paint, on a clear ground; 512 x 320.
 TexturePtr BusPortrait(int index);

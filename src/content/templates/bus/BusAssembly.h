@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/bus/Bus.h"
 #include "content/templates/bus/BusDesign.h"
 #include "content/templates/bus/BusModel.h"
 #include "game/garage/BusProperties.h"
@@ -14,6 +15,7 @@ struct BusAssembly {
     /// Carries all that sways with the body.
     Object& chassis;
     BusProperties& properties;
+    const BusRecord& record;
     const BusDesign& design;
     const BusModel& model;
     const Hull hull{design.shape};

@@ -4,12 +4,33 @@
 #include "engine/core/Log.h"
 
 namespace kerbside {
+namespace {
+
+/// Made once, when a bus first takes the shape.
+template <BusDesign (*make)()>
+const BusDesign& Made() {
+    static const BusDesign design = make();
+    return design;
+}
+
+// The compiler names a shape that this switch leaves out.
+const BusDesign& DesignOf(BusShape shape) {
+    switch (shape) {
+        case BusShape::cityBus: return Made<CityBus>();
+        case BusShape::coach: return Made<Coach>();
+        case BusShape::schoolBus: return Made<SchoolBus>();
+        case BusShape::futureBus: return Made<FutureBus>();
+        case BusShape::vintageBus: return Made<VintageBus>();
+        case BusShape::doubleDecker: return Made<DoubleDecker>();
+    }
+    Fail("unknown bus shape {}", static_cast<int>(shape));
+}
+
+}  // namespace
 
 const BusDesign& DesignOf(int index) {
-    // In the order of `BusShape`.
-    static const std::array designs{CityBus(), Coach(), SchoolBus(), FutureBus(), VintageBus(), DoubleDecker()};
     if (index < 0 || index >= BusCount()) Fail("there is no bus {}", index);
-    return designs.at(static_cast<std::size_t>(BusRecords()[index].design));
+    return DesignOf(BusRecords()[index].design);
 }
 
 }  // namespace kerbside

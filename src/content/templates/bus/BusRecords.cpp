@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "content/templates/bus/Bus.h"
@@ -21,21 +22,40 @@ std::vector<Table> ItemEntries(AccessoryType type) {
     return Exactly(KindOf(type).count, items[EnumName(type)]);
 }
 
-std::vector<BusRecord> LoadBuses() {
+}  // namespace
+
+std::vector<BusRecord> ReadBusRecords(const Table& list) {
     std::vector<BusRecord> buses;
-    const Table list = Table::Load("garage/buses.json")["buses"];
     if (list.Items().empty()) list.Reject("expected at least one bus");
+    const int lastPaint = KindOf(AccessoryType::Paint).count - 1;
     for (const Table& entry : list.Items()) {
-        buses.push_back({.name = entry["name"].Text(),
-                         .price = entry["price"].Int(0, highestPrice),
-                         .power = entry["power"].Float(0, 1),
-                         .control = entry["control"].Float(0, 1),
-                         .speed = entry["speed"].Float(0, 1),
-                         .paint = entry["paint"].Int(0, KindOf(AccessoryType::Paint).count - 1),
-                         .design = entry["design"].Enum<BusShape>()});
+        BusRecord& bus = buses.emplace_back(BusRecord{.name = entry["name"].Text(),
+                                                      .price = entry["price"].Int(0, highestPrice),
+                                                      .power = entry["power"].Float(0, 1),
+                                                      .control = entry["control"].Float(0, 1),
+                                                      .speed = entry["speed"].Float(0, 1),
+                                                      .paint = entry["paint"].Int(0, lastPaint),
+                                                      .design = entry["design"].Enum<BusShape>()});
+        // Every player has the first bus from the start, so nothing comes with buying it.
+        for (const char* field : {"comesWithPaint", "videoButton"}) {
+            if (buses.size() == 1 && entry.Has(field)) entry[field].Reject("the first bus is never bought");
+        }
+        bus.curtains = entry.BoolOr("curtains", true);
+        bus.specialLivery = entry.BoolOr("specialLivery", false);
+        bus.slowSign = entry.BoolOr("slowSign", false);
+        if (bus.specialLivery && bus.slowSign) entry["slowSign"].Reject("a special livery has a sign of its own");
+        if (entry.Has("comesWithPaint")) bus.comesWithPaint = entry["comesWithPaint"].Int(0, lastPaint);
+        if (entry.Has("videoButton")) {
+            const Table button = entry["videoButton"];
+            bus.videoButton = button.Enum<ButtonName>();
+            const auto same = [&](const BusRecord& other) { return other.videoButton == bus.videoButton; };
+            if (std::ranges::count_if(buses, same) > 1) button.Reject("another bus counts its video under it");
+        }
     }
     return buses;
 }
+
+namespace {
 
 std::map<AccessoryType, std::vector<ItemRecord>> LoadItems() {
     std::map<AccessoryType, std::vector<ItemRecord>> items;
@@ -51,7 +71,7 @@ std::map<AccessoryType, std::vector<ItemRecord>> LoadItems() {
 }  // namespace
 
 const std::vector<BusRecord>& BusRecords() {
-    static const std::vector<BusRecord> buses = LoadBuses();
+    static const std::vector<BusRecord> buses = ReadBusRecords(Table::Load("garage/buses.json")["buses"]);
     return buses;
 }
 

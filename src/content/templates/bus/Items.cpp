@@ -60,7 +60,8 @@ void AddItems(const BusAssembly& assembly) {
         [&](Object& decal, int index) { decal.Add<MeshRenderer>(assembly.model.decals, DecalMaterial(index)); });
 
     properties.busCurtain = materials::Copy(materials::Ghost());
-    if (properties.myIndex != BusProperties::busWithoutCurtains) {
+    properties.hasCurtains = assembly.record.curtains;
+    if (properties.hasCurtains) {
         AddPart(chassis, "Curtains", assembly.model.curtains, properties.busCurtain);
     }
 }
