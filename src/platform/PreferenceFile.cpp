@@ -149,19 +149,23 @@ Preferences::Values PreferenceFile::ReadAll() const {
     return values;
 }
 
-void PreferenceFile::Store(const std::set<std::string>& keys, const Preferences::Values& values) {
+void PreferenceFile::Store(const std::set<std::string>& keys, const Preferences::Values& values,
+                           const Event<int>& written) {
     try {
         Execute("BEGIN IMMEDIATE");
         Statement remove(database.get(), "DELETE FROM preferences WHERE key = ?");
         Statement insert(database.get(), "INSERT INTO preferences(key, value) VALUES(?, ?)");
+        int writes = 0;
         for (const std::string& key : keys) {
             remove.Bind(1, key);
             remove.Step();
+            written.Raise(++writes);
             const auto found = values.find(key);
             if (found == values.end()) continue;
             insert.Bind(1, key);
             std::visit([&](const auto& value) { insert.Bind(2, value); }, found->second);
             insert.Step();
+            written.Raise(++writes);
         }
         Execute("COMMIT");
     } catch (const DatabaseError&) {

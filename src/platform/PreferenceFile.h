@@ -19,8 +19,9 @@ public:
     /// Opens the file, making it if need be. A damaged one is moved aside and a new one begun. Throws when it cannot be
     /// opened for another reason, since playing on without it would hide the player's progress.
     Preferences::Values Load();
-    /// Stores these keys in one transaction, removing those without a value. Throws if it fails, having stored none.
-    void Store(const std::set<std::string>& keys, const Preferences::Values& values);
+    /// Stores these keys in one transaction, removing those without a value, and raises `written` after each write.
+    /// Throws if it fails, having stored none.
+    void Store(const std::set<std::string>& keys, const Preferences::Values& values, const Event<int>& written);
 
 private:
     struct Closer {

@@ -63,9 +63,10 @@ void Preferences::Remove(std::string_view key) {
 void Preferences::Commit() {
     if (changedKeys.empty()) return;
     try {
-        file->Store(changedKeys, values);
+        file->Store(changedKeys, values, written);
         changedKeys.clear();
         isFailing = false;
+        committed.Raise();
     } catch (const std::runtime_error& error) {
         if (!isFailing) Log::Error("The game could not be saved ({}). It keeps trying.", error.what());
         isFailing = true;

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/core/Current.h"
+#include "engine/core/Event.h"
 
 namespace kerbside {
 
@@ -40,6 +41,11 @@ public:
 
     /// Stores the changes since the last commit. Those that cannot be stored stay for the next one.
     void Commit();
+
+    /// The steps of saving, for a test that stops the game at a chosen point of it. `written` comes after each write
+    /// inside a commit, with its number from 1; `committed` once the commit is stored.
+    Event<int> written;
+    Event<> committed;
 
 private:
     std::unique_ptr<PreferenceFile> file;

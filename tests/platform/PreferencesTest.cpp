@@ -1,12 +1,11 @@
 #include "platform/Preferences.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 
 #include "engine/core/Assets.h"
+#include "support/Killing.h"
 #include "support/PlatformTest.h"
 
 namespace kerbside {
@@ -35,15 +34,10 @@ protected:
     /// Launches the game in a second process, which must end by being killed.
     void PlayUntilKilled(const std::function<void()>& play) {
         Quit();
-        const pid_t child = fork();
-        if (child == 0) {
+        RunUntilKilled([&] {
             Relaunch();
             play();
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        });
     }
 };
 
@@ -95,7 +89,7 @@ TEST_F(PreferencesTest, AKillKeepsFinishedFramesAndDropsTheUnfinishedOne) {
         Preferences::SetInt("cash", 100);
         RunFrames(1);
         Preferences::SetInt("cash", 0);
-        std::raise(SIGKILL);
+        Die();
     });
     Relaunch();
 
@@ -103,21 +97,26 @@ TEST_F(PreferencesTest, AKillKeepsFinishedFramesAndDropsTheUnfinishedOne) {
 }
 
 TEST_F(PreferencesTest, AKillDuringACommitNeverSplitsAFrame) {
-    constexpr int keys = 200;
-    for (int round = 1; round <= 8; ++round) {
+    constexpr int keys = 3;
+    // Each key is a removal and an insertion: a kill inside the first key, between two keys, before the transaction
+    // ends, and after it.
+    for (const int writes : {1, 2, 3, 4, 2 * keys, SavePoint::afterTheCommit}) {
+        SCOPED_TRACE(writes == SavePoint::afterTheCommit ? "after the commit" : fmt::format("after {} writes", writes));
         PlayUntilKilled([&] {
-            for (bool isFirst = true;; isFirst = false) {
+            KillAt({.commit = 2, .writes = writes});
+            for (int frame = 0; frame < 3; ++frame) {
                 for (int key = 0; key < keys; ++key) Preferences::AddInt(std::to_string(key));
                 RunFrames(1);
-                // The alarm's default action ends the process wherever it is.
-                if (isFirst) ualarm(round * 1700, 0);
             }
         });
         Relaunch();
 
-        ASSERT_EQ(Preferences::All().size(), keys);
-        EXPECT_THAT(Preferences::All(), testing::Each(testing::Pair(testing::_, Preferences::GetInt("0"))));
-        EXPECT_GE(Preferences::GetInt("0"), round);
+        Preferences::Values framesStored;
+        for (int key = 0; key < keys; ++key) {
+            framesStored[std::to_string(key)] = writes == SavePoint::afterTheCommit ? 2 : 1;
+        }
+        EXPECT_EQ(Preferences::All(), framesStored);
+        for (int key = 0; key < keys; ++key) Preferences::Remove(std::to_string(key));
     }
 }
 
