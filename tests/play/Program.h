@@ -21,7 +21,9 @@ public:
     };
 
     /// `commandLine` is the program's name and its arguments, and `environment` a row of NAME=value, both for the
-    /// shell.
+    /// shell. The program inherits this process's environment, the sanitizers' options with it; a variable set in
+    /// `environment` replaces what it inherits, so one that adds an option names the old value, as in
+    /// `ASAN_OPTIONS=$ASAN_OPTIONS:name=value`.
     explicit Program(const std::string& commandLine, const std::string& environment = {});
     ~Program();
 

@@ -130,9 +130,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(Programs, TheGameKeepsASecondCopyOutAndSavesWhenToldToQuit) {
-    // Under the address sanitizer the leak checker's own tracer crashes as this windowed game exits, which says nothing
-    // of the game; the soak and the other play tests check for leaks.
-    Program game(OnFolder("kerbside --size 480x270"), "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    Program game(OnFolder("kerbside --size 480x270"), "SDL_VIDEODRIVER=offscreen");
     // The attribution service starts a second into the game, and its first record shows that frames are running.
     for (int tries = 0; !std::filesystem::exists(folder / "attribution.jsonl"); ++tries) {
         ASSERT_LT(tries, 3000) << "the game never got going";

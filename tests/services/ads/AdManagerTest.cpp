@@ -229,12 +229,26 @@ protected:
         AddAdManager();
     }
 
-    /// The network's threads answer within a few frames, but a busy machine may keep them waiting for a while.
-    bool RunUntilAnswered(const std::function<bool()>& condition) { return RunUntil(condition, 10min); }
+    /// Runs frames until the answers from other threads have made the condition true. How many frames that takes
+    /// depends on the machine and its load, so the limit is two minutes of real time, which only a hang uses up.
+    bool RunUntilAnswered(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + 2min;
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) engine.RunFrame();
+        return condition();
+    }
+
+    /// Fetches an empty remote document and waits for the network, as `AdsTest::Start` does, but for answers that
+    /// come from the fetch's thread and the network's.
+    void Start() {
+        folder.Write("remote-config.json", "{}");
+        remoteConfig->InitializeFirebaseRemoteConfig();
+        ASSERT_TRUE(RunUntilAnswered([&] { return remoteConfig->IsRemoteValueFetched(); }));
+        ASSERT_TRUE(RunUntilAnswered([&] { return ads->initilizeStatus == mediation::InitilizeStatus::Initilized; }));
+    }
 };
 
 TEST_F(ThreadedAdsTest, CallbacksFromTheNetworksThreadGrantARewardAndSurviveQuittingWithLoadsInFlight) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     std::atomic<bool> cameFromAnotherThread = false;
     const auto probe = Network().LoadBanner(
         "probe", {}, AdPosition::Top,
