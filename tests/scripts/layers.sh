@@ -46,30 +46,27 @@ Project() {
 Expect passes "the project" "$project"
 Expect passes "a sound copy" "$(Project sound)"
 
-folder=$(Project relative)
-printf '#include "../../game/level/GameManager.h"\n' >>"$folder/src/engine/core/Log.h"
-Expect fails "a later layer reached by a relative path" "$folder" "src/engine/core/Log.h:2"
+# A sound copy with these lines added to one of its files, which need not exist yet.
+Planted() {
+    local folder
+    folder=$(Project "$1")
+    printf '%s\n' "$3" >>"$folder/$2"
+    echo "$folder"
+}
 
-folder=$(Project later)
-printf '#include "game/level/Level.h"\n' >>"$folder/src/engine/core/Log.h"
-Expect fails "a later layer by name" "$folder" "src/engine/core/Log.h:2"
-
-folder=$(Project other-files)
-printf '#include "game/level/Level.h"\n' >"$folder/src/engine/core/Maths.inl"
-Expect fails "a later layer from a file that is neither a header nor a source" "$folder" "src/engine/core/Maths.inl:1"
-
-folder=$(Project tools)
-printf '#include "bench/Bench.h"\n' >>"$folder/src/engine/core/Log.h"
-Expect fails "a tool's header" "$folder" "only tools and tests"
-
-folder=$(Project unknown)
-printf '#include "engine/core/Nowhere.h"\n' >>"$folder/src/engine/core/Log.h"
-Expect fails "an include that names no file" "$folder" "engine/core/Nowhere.h"
-
-folder=$(Project macro)
-printf '#define HEADER "engine/core/Log.h"\n#include HEADER\n' >>"$folder/src/game/level/Level.h"
-Expect fails "an include through a macro" "$folder" "src/game/level/Level.h:3"
-
+Expect fails "a later layer reached by a relative path" \
+    "$(Planted relative src/engine/core/Log.h '#include "../../game/level/GameManager.h"')" "src/engine/core/Log.h:2"
+Expect fails "a later layer by name" \
+    "$(Planted later src/engine/core/Log.h '#include "game/level/Level.h"')" "src/engine/core/Log.h:2"
+Expect fails "a later layer from a file that is neither a header nor a source" \
+    "$(Planted other-files src/engine/core/Maths.inl '#include "game/level/Level.h"')" "src/engine/core/Maths.inl:1"
+Expect fails "a tool's header" \
+    "$(Planted tools src/engine/core/Log.h '#include "bench/Bench.h"')" "only tools and tests"
+Expect fails "an include that names no file" \
+    "$(Planted unknown src/engine/core/Log.h '#include "engine/core/Nowhere.h"')" "engine/core/Nowhere.h"
+Expect fails "an include through a macro" \
+    "$(Planted macro src/game/level/Level.h $'#define HEADER "engine/core/Log.h"\n#include HEADER')" \
+    "src/game/level/Level.h:3"
 Expect fails "a folder that is no git checkout" "$(Project no-git --no-git)" "No includes could be read"
 
 ((failures == 0)) || { echo "$failures of the cases above went wrong." >&2; exit 1; }
