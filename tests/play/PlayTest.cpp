@@ -1,13 +1,13 @@
 #include "play/PlayTest.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "game/garage/Garage.h"
 #include "game/menu/MainMenu.h"
 #include "platform/notifications/EmbeddedPermission.h"
+#include "support/Copies.h"
 
 namespace kerbside {
 namespace {
@@ -26,20 +26,15 @@ PlayTest::PlayTest() {
 }
 
 void PlayTest::Launch(const std::function<void(Player&)>& play) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    const int status = RunInACopy([&] {
         Guarded([&] {
             Player player(options);
             if (!isGreeted) SkipGreetings();
             play(player);
         });
         EXPECT_THAT(Log::Errors(), testing::IsEmpty());
-        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        std::exit(HasFailedInThisCopy() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
     EXPECT_FALSE(WIFSIGNALED(status)) << "the game died of signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the launch failed; see above";
 }
