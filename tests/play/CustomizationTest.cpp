@@ -180,14 +180,19 @@ TEST_F(Customizing, DressingAnUnownedBusWithoutCurtainsOffersNoCurtainsAndLeadsB
     const auto plain = std::ranges::find(BusRecords(), false, &BusRecord::curtains);
     ASSERT_NE(plain, BusRecords().end()) << "no bus without curtains to try";
     const auto index = static_cast<int>(plain - BusRecords().begin());
-    LaunchToMenu({}, [index](Player& player) {
+    // The next bus along that has curtains; the garage wraps round.
+    int withCurtains = (index + 1) % BusCount();
+    while (withCurtains != index && !BusRecords()[withCurtains].curtains)
+        withCurtains = (withCurtains + 1) % BusCount();
+    LaunchToMenu({}, [=](Player& player) {
         player.Tap("Play");
         for (int bus = BusCount(); bus > index; --bus) TapThrough(player, {"PreviousBus"});
         TapThrough(player, {"Customize"});
         EXPECT_FALSE(player.CanTap("CurtainTab"));
         player.Tap("SelectCustomized");
         EXPECT_TRUE(player.CanTap("Buy"));
-        TapThrough(player, {"NextBus", "Customize"});
+        for (int bus = index; bus != withCurtains; bus = (bus + 1) % BusCount()) TapThrough(player, {"NextBus"});
+        TapThrough(player, {"Customize"});
         EXPECT_TRUE(player.CanTap("CurtainTab"));
     });
 }

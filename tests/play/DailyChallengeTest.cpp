@@ -42,7 +42,8 @@ TEST_P(DailyCourse, CanBeDrivenWithoutAScratch) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, DailyCourse, testing::Range(1, 16), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, DailyCourse, testing::Range(1, PlayTest::LevelsOf(Modes::dailyChallenge) + 1),
+                         testing::PrintToStringParamName());
 
 using DailyObstacles = PlayTest;
 
@@ -77,12 +78,14 @@ protected:
 
     static int OpenDays(const Player& player) {
         int open = 0;
-        for (int day = 1; day <= 15; ++day) open += player.CanTap(fmt::format("Day{}", day));
+        for (int day = 1; day <= LevelsOf(Modes::dailyChallenge); ++day)
+            open += player.CanTap(fmt::format("Day{}", day));
         return open;
     }
 };
 
 TEST_F(DailyPanel, OpensWithTheCalendarOverRelaunches) {
+    const int days = LevelsOf(Modes::dailyChallenge);
     const struct {
         std::chrono::minutes sinceFirstLaunch;
         int open;
@@ -93,8 +96,8 @@ TEST_F(DailyPanel, OpensWithTheCalendarOverRelaunches) {
         // The clock is set back to before the first launch, and then put right.
         {-30h + 30min, 1, "53 : "},
         {49h + 30min, 3, "22 : "},
-        {14 * 24h + 5min, 15, nullptr},
-        {-30h, 15, nullptr},
+        {(days - 1) * 24h + 5min, days, nullptr},
+        {-30h, days, nullptr},
     };
     const DateTime first = options.now;
     for (const auto& launch : launches) {
@@ -137,14 +140,15 @@ TEST_F(DailyPanel, EachWatchedVideoOpensOneMoreDayEvenIfTheClockWasSetBack) {
         EXPECT_EQ(OpenDays(player), 1);
     });
     options.now -= 72h;
-    LaunchToPanel({}, [](Player& player) {
-        for (int day = 2; day <= 15; ++day) {
+    const int days = LevelsOf(Modes::dailyChallenge);
+    LaunchToPanel({}, [days](Player& player) {
+        for (int day = 2; day <= days; ++day) {
             player.WatchVideo(fmt::format("UnlockDay{}", day));
             ASSERT_EQ(OpenDays(player), day);
         }
         EXPECT_EQ(Preferences::GetInt("DailyChallengesUnlocked"), 1);
     });
-    EXPECT_THAT(EventNames(), Contains("daily_challenge_unlock_rewarded").Times(14));
+    EXPECT_THAT(EventNames(), Contains("daily_challenge_unlock_rewarded").Times(days - 1));
 }
 
 TEST_F(DailyPanel, AChallengeIsFreeUntilItIsWonAndThenRetriedForAVideo) {

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
+#include "game/menu/Modes.h"
 #include "play/AdPlayTest.h"
 #include "services/analytics/AdRevenueAnalytics.h"
 
@@ -128,7 +129,8 @@ TEST_F(DeveloperPanels, TheStreetViewerFliesOverOneLevelAfterAnotherAndLeadsToTh
         EXPECT_GT(glm::dot(camera.Forward(), start.rotation * axis::right), 0.1f);
 
         player.Tap("PreviousStreet");
-        player.UntilText("HARD 35");
+        // Back from the first easy level to the last hard one.
+        player.UntilText(fmt::format("HARD {}", LevelsOf(Modes::hard)));
         player.Tap("StartGame");
         player.UntilScene("MainMenu");
     });

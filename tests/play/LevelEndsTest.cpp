@@ -130,7 +130,9 @@ TEST_F(LevelEnds, PaysForTheLevelAndTheLivesLeftOnceAndAgainWhenDoubled) {
         Complete(player);
         GameManager::instance->LevelComplete();
 
-        for (const char* text : {"LEVEL 3 REWARD : 50 x 3 : 150", "LIVES LEFT BONUS : 40", "TOTAL : 190", "7/35"}) {
+        const std::string texts[]{"LEVEL 3 REWARD : 50 x 3 : 150", "LIVES LEFT BONUS : 40", "TOTAL : 190",
+                                  fmt::format("7/{}", LevelsOf(Modes::hard))};
+        for (const std::string& text : texts) {
             EXPECT_TRUE(player.Sees(text)) << text;
         }
         EXPECT_EQ(Cash(), cash + 190);
@@ -250,9 +252,14 @@ TEST_F(LevelEnds, NoSkipIsOfferedForALevelAlreadyWonOrTheLastOfAMode) {
         int level, progress;
         bool isFail, offersSkip;
     };
+    const int lastTraffic = LevelsOf(Modes::traffic);
     const Case cases[]{
-        {Modes::hard, 3, 2, true, true},      {Modes::hard, 3, 3, true, false},  {Modes::traffic, 30, 29, true, false},
-        {Modes::traffic, 12, 11, true, true}, {Modes::easy, 5, 5, false, false}, {Modes::easy, 5, 4, false, true},
+        {Modes::hard, 3, 2, true, true},
+        {Modes::hard, 3, 3, true, false},
+        {Modes::traffic, lastTraffic, lastTraffic - 1, true, false},
+        {Modes::traffic, 12, 11, true, true},
+        {Modes::easy, 5, 5, false, false},
+        {Modes::easy, 5, 4, false, true},
     };
     for (const Case& test : cases) {
         Launch([&](Player& player) {

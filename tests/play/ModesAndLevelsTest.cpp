@@ -45,9 +45,12 @@ TEST_F(ModesAndLevels, AnUnreadableThresholdDocumentIsLoggedAndTheUsualThreshold
 
 TEST_F(ModesAndLevels, CardsShowProgressOrWhatIsNeededAndALockedOneOffersAVideo) {
     SetRemoteValues(R"("ModesUnlockDetails": "{\"AllModes\": -1, \"HardMode\": 7}")");
-    LaunchToMenu({{"level0", 1}, {"offroadLevel", 2}}, [](Player& player) {
+    const auto percent = [](int done, Modes mode) {
+        return fmt::format("{}%", RoundToInt(static_cast<float>(done) * 100 / static_cast<float>(LevelsOf(mode))));
+    };
+    LaunchToMenu({{"level0", 1}, {"offroadLevel", 2}}, [&](Player& player) {
         TapThrough(player, {"Play", "Select"});
-        EXPECT_THAT(Interface::VisibleTexts(), testing::IsSupersetOf({"2%", "7%"}));
+        EXPECT_THAT(Interface::VisibleTexts(), testing::IsSupersetOf({percent(1, easy), percent(2, offroad)}));
         EXPECT_TRUE(player.Sees("complete 7  levels of"));
         player.Tap("trafficMode");
         EXPECT_TRUE(player.CanTap("UnlockModeVideo"));
@@ -63,11 +66,14 @@ TEST_F(ModesAndLevels, CardsShowProgressOrWhatIsNeededAndALockedOneOffersAVideo)
 }
 
 TEST_F(ModesAndLevels, TheGridOpensOnThePlayersPageWithOnlyTheModesLevels) {
-    const Stored progress{{"level0", 39}, {"level1", 35}, {"trafficLevel", 30}, {"offroadLevel", 15}};
+    // Every hard and traffic level is done, and so the last of each is the highest open.
+    const int hardLevels = LevelsOf(hard), trafficLevels = LevelsOf(traffic);
+    const Stored progress{
+        {"level0", 39}, {"level1", hardLevels}, {"trafficLevel", trafficLevels}, {"offroadLevel", 15}};
     const std::pair<const char*, std::vector<std::string>> cases[]{
         {"easyMode", {"PreviousPage", "Level40"}},
-        {"hardMode", {"PreviousPage", "Level35"}},
-        {"trafficMode", {"PreviousPage", "Level30"}},
+        {"hardMode", {"PreviousPage", fmt::format("Level{}", hardLevels)}},
+        {"trafficMode", {"PreviousPage", fmt::format("Level{}", trafficLevels)}},
         {"offroadMode", {"NextPage", "Level15"}},
     };
     LaunchToMenu(progress, [&](Player& player) {

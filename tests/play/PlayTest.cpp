@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "content/Content.h"
 #include "game/garage/Garage.h"
+#include "game/level/LevelData.h"
 #include "game/menu/MainMenu.h"
 #include "platform/notifications/EmbeddedPermission.h"
 #include "support/Copies.h"
@@ -43,6 +45,11 @@ void PlayTest::ChooseBus(int bus) {
     Preferences::SetInt("Bus", bus);
     Preferences::SetInt("TryOnceBus", Garage::noLoan);
     Preferences::SetInt(fmt::format("Bus{}", bus), 1);
+}
+
+int PlayTest::LevelsOf(Modes mode) {
+    static const LevelData data = MakeLevelData();
+    return data.CountOf(mode);
 }
 
 void PlayTest::SetRemoteConfig(std::string_view json) const {

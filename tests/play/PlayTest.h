@@ -10,8 +10,14 @@
 
 namespace kerbside {
 
+enum class Modes;
+
 /// Plays the whole game on a data folder of its own.
 class PlayTest : public testing::Test {
+public:
+    /// As many levels as the mode's table has, in a launch or outside one.
+    static int LevelsOf(Modes mode);
+
 protected:
     PlayTest();
 

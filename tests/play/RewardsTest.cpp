@@ -1,8 +1,6 @@
-#include "content/Content.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/EnumName.h"
 #include "engine/ui/Interface.h"
-#include "game/level/LevelData.h"
 #include "game/progression/AchievementPanel.h"
 #include "game/progression/DailyTasks.h"
 #include "play/MenuTest.h"
@@ -12,12 +10,6 @@ namespace kerbside {
 namespace {
 
 using testing::Contains;
-
-/// As many as the mode's table has.
-int LevelsOf(Modes mode) {
-    static const LevelData data = MakeLevelData();
-    return data.CountOf(mode);
-}
 
 std::string Completed(std::string_view mode, int done, int of) {
     return fmt::format("Complete all Levels of {} Mode:  ({}/{})", mode, done, of);

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Table.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
 #include "game/driving/VehicleHealth.h"
 #include "game/driving/VehicleHealthSystem.h"
@@ -140,12 +141,24 @@ void ExpectTheReadOutInTheClearOnEveryScreenShape() {
     }
 }
 
+/// Every vertex of the bus's meshes that can be dented, in order.
+std::vector<Vec3> DentableBodywork(const VehicleHealth& health) {
+    std::vector<Vec3> vertices;
+    for (const Ref<MeshRenderer>& part : health.dents.deformableMeshFilters) {
+        const std::vector<Vec3> positions = part->mesh->Positions();
+        vertices.insert(vertices.end(), positions.begin(), positions.end());
+    }
+    return vertices;
+}
+
 TEST_F(Tutorial, InTheOffroadModeDamagesTheBusAndRepairsAWreckAsAnOffroadLevelDoes) {
     SetRemoteValues(R"("Bus_Repair": "True")");
     LaunchToLesson(Modes::offroad, 1, [](Player& player) {
         VehicleHealth& health = *playerBus::Get().Get<VehicleHealth>();
         EXPECT_TRUE(health.IsEnabled());
         EXPECT_TRUE(player.Sees("100%"));
+        EXPECT_FALSE(health.dents.deformableMeshFilters.empty()) << "the bodywork was not readied for dents";
+        const std::vector<Vec3> undented = DentableBodywork(health);
         TapThrough(player, {"StartEngine", "SeatBelt"});
         Object& wall = Object::Create("Wall");
         wall.SetWorldPose(playerBus::Get().WorldPose() * Pose{{0, 2, 16}});
@@ -155,6 +168,7 @@ TEST_F(Tutorial, InTheOffroadModeDamagesTheBusAndRepairsAWreckAsAnOffroadLevelDo
         player.Release("Gas");
         wall.DestroyNow();
         EXPECT_LT(health.currentHealth, health.maxHealth);
+        EXPECT_TRUE(DentableBodywork(health) != undented) << "the wall left no dent";
         health.TakeDamage(health.currentHealth - 50);
         player.RunFrame();
         EXPECT_TRUE(player.CanTap("Repair"));

@@ -6,7 +6,6 @@
 #include "content/offroad/TrailBuilder.h"
 #include "content/offroad/TrailRecord.h"
 #include "content/templates/Weather.h"
-#include "content/templates/bus/Damage.h"
 #include "content/templates/play/PlayRig.h"
 #include "content/templates/play/RepairPanel.h"
 #include "engine/audio/AudioSource.h"
@@ -14,12 +13,10 @@
 #include "engine/core/Scenes.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/PlayerBus.h"
 #include "game/offroad/OffRoadClassicManager.h"
 #include "game/passengers/Characters.h"
 #include "game/scenery/StaticBatcher.h"
 #include "game/shell/DevicePerformanceManager.h"
-#include "services/remote_config/RemoteConfigManager_Firebase.h"
 
 namespace kerbside {
 
@@ -66,14 +63,13 @@ void FillLevel(Object& level, const TrailRecord& record, OffRoadClassicManager& 
     // The fog has to be whole before the camera's far plane, which is nearest on a low-end device.
     const float sight = record.sight.value_or(DevicePerformanceManager::IsLowEnd() ? 245 : 345);
     skies::Apply(record.sunset ? skies::Sunset() : Biome::Of(record.land).sky, sight / 4, sight);
-    if (RemoteBool(RemoteKey::Bus_Repair)) ReadyForDents(playerBus::Get());
     BuildTrail(level, record, manager);
 }
 
 void BuildScene(const OffRoadScene& scene) {
     const PlayRig rig = BuildPlayRig();
     rig.game->ambienceSound = sounds::Effect(Biome::Of(scene.land).ambience);
-    AddRepairPanel(rig);
+    AddDamageAndRepair(rig);
     OffRoadClassicManager& manager = AddManager(*rig.root);
     for (const TrailRecord& record : TrailRecord::All()) {
         if (record.land != scene.land) continue;

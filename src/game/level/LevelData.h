@@ -39,7 +39,8 @@ struct LevelData {
         bool wonByBoarding = false;
         /// Its cut-scene, when skipped, plays an animation of its own ("level<number>extra").
         bool skipAnimation = false;
-        /// How far above their usual place the bus's camera anchors ride, in metres; 0 leaves them be.
+        /// The height, in metres, at which the bus's camera anchors are set, with x 0 and z as it was; the bus makes
+        /// them at its origin, so every view rides that much higher. 0 leaves them where they are.
         float raisedCamera = 0;
     };
 

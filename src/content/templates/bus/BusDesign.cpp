@@ -1,6 +1,7 @@
 #include "content/templates/bus/BusDesign.h"
 
 #include "content/templates/bus/Bus.h"
+#include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 
 namespace kerbside {
@@ -14,7 +15,7 @@ const BusDesign& Made() {
 }
 
 // The compiler names a shape that this switch leaves out.
-const BusDesign& DesignOf(BusShape shape) {
+const BusDesign& MadeFor(BusShape shape) {
     switch (shape) {
         case BusShape::cityBus: return Made<CityBus>();
         case BusShape::coach: return Made<Coach>();
@@ -24,6 +25,12 @@ const BusDesign& DesignOf(BusShape shape) {
         case BusShape::doubleDecker: return Made<DoubleDecker>();
     }
     Fail("unknown bus shape {}", static_cast<int>(shape));
+}
+
+const BusDesign& DesignOf(BusShape shape) {
+    const BusDesign& design = MadeFor(shape);
+    if (design.of != shape) Fail("the bus shape {} is given the design of {}", EnumName(shape), EnumName(design.of));
+    return design;
 }
 
 }  // namespace

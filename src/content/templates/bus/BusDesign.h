@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/templates/bus/Bus.h"
 #include "content/templates/bus/Hull.h"
 
 namespace kerbside {
@@ -22,6 +23,8 @@ struct BusDesign {
         int panes;
     };
 
+    /// The shape that this design gives a bus, which its maker sets; `DesignOf` holds its switch to it.
+    BusShape of;
     HullShape shape;
     float wheelbase = 5.2f;
     /// How far the bonnet reaches ahead of the body, if there is one.

@@ -1,8 +1,12 @@
 #include "content/templates/play/RepairPanel.h"
 
 #include "content/kit/Theme.h"
+#include "content/kit/street/DeferredContent.h"
+#include "content/templates/bus/Damage.h"
 #include "content/templates/play/PlayRig.h"
+#include "game/driving/VehicleHealth.h"
 #include "game/driving/VehicleHealthSystem.h"
+#include "game/level/PlayerBus.h"
 #include "game/sound/AudioManager.h"
 
 namespace kerbside {
@@ -59,6 +63,13 @@ void AddRepairPanel(const PlayRig& rig) {
     auto& system = ui::AddGroup(*rig.damageSlot->Parent(), "VehicleHealthSystem").Add<VehicleHealthSystem>();
     AddReadOut(*rig.damageSlot, system);
     AddDialog(system);
+}
+
+void AddDamageAndRepair(const PlayRig& rig) {
+    AddRepairPanel(rig);
+    rig.levels->Add<DeferredContent>([](Object&) {
+        if (VehicleHealth::IsInPlay()) ReadyForDents(playerBus::Get());
+    });
 }
 
 }  // namespace kerbside

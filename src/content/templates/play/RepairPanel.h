@@ -7,4 +7,9 @@ struct PlayRig;
 /// Adds the health read-out, the repair button and the repair dialog to an offroad scene's interface.
 void AddRepairPanel(const PlayRig& rig);
 
+/// Gives a scene in which the bus can be damaged, an offroad one or the tutorial, its repair panel; and, while the
+/// damage model is in play, readies the bus's bodywork for dents as the levels come on, once the level controller has
+/// taken the bus.
+void AddDamageAndRepair(const PlayRig& rig);
+
 }  // namespace kerbside

@@ -42,6 +42,7 @@ void Trim(Coachwork& work) {
 
 BusDesign CityBus() {
     return {
+        .of = BusShape::cityBus,
         .shape = {.length = {-5.3f, 4.9f}, .height = {0.32f, 3.1f}, .frontRake = 0.22f, .arches = {-2.6f, 2.6f}},
         .floor = 0.72f,
         .bands = {{0.5f, finish::plastic},

@@ -53,6 +53,7 @@ void Trim(Coachwork& work) {
 
 BusDesign Coach() {
     return {
+        .of = BusShape::coach,
         .shape = {.length = {-5.45f, 5.2f},
                   .height = {0.34f, 3.6f},
                   .frontCorner = 0.5f,

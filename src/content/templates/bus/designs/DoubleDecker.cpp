@@ -37,6 +37,7 @@ void Trim(Coachwork& work) {
 
 BusDesign DoubleDecker() {
     return {
+        .of = BusShape::doubleDecker,
         .shape = {.length = {-5.2f, 4.75f},
                   .height = {0.3f, 4.22f},
                   .frontCorner = 0.42f,

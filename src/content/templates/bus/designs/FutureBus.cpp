@@ -62,6 +62,7 @@ void Trim(Coachwork& work) {
 
 BusDesign FutureBus() {
     return {
+        .of = BusShape::futureBus,
         .shape = {.length = {-5.3f, 5.3f},
                   .height = {0.28f, 3.2f},
                   .frontCorner = 0.85f,

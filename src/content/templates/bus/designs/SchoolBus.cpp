@@ -68,6 +68,7 @@ void Trim(Coachwork& work) {
 
 BusDesign SchoolBus() {
     return {
+        .of = BusShape::schoolBus,
         .shape = {.length = {-5.25f, 1.95f},
                   .height = {0.5f, 3.08f},
                   .frontCorner = 0.25f,

@@ -80,6 +80,7 @@ void Trim(Coachwork& work) {
 
 BusDesign VintageBus() {
     return {
+        .of = BusShape::vintageBus,
         .shape = {.length = {-4.5f, 1.68f},
                   .height = {0.45f, roofTop},
                   .frontCorner = 0.4f,
