@@ -141,6 +141,17 @@ void ExpectTheReadOutInTheClearOnEveryScreenShape() {
     }
 }
 
+/// Whether `upper` is drawn over `lower`: later in the tree's order, as the interface draws it.
+bool IsDrawnOver(Object& root, const Object& upper, const Object& lower) {
+    int place = 0, upperPlace = -1, lowerPlace = -1;
+    root.Walk([&](Object& object) {
+        if (&object == &upper) upperPlace = place;
+        if (&object == &lower) lowerPlace = place;
+        ++place;
+    });
+    return upperPlace > lowerPlace && lowerPlace >= 0;
+}
+
 /// Every vertex of the bus's meshes that can be dented, in order.
 std::vector<Vec3> DentableBodywork(const VehicleHealth& health) {
     std::vector<Vec3> vertices;
@@ -181,6 +192,9 @@ TEST_F(Tutorial, InTheOffroadModeDamagesTheBusAndRepairsAWreckAsAnOffroadLevelDo
         player.RunFrame();
         player.Release("Gas");
         ASSERT_TRUE(player.CanTap("RepairWithCoins"));
+        Object& hud = *UIManager::instance->HUDPanel;
+        EXPECT_TRUE(IsDrawnOver(hud, *hud.FindBelow("RepairPanel"), hud.Child("Instructor").Child("Card")))
+            << "the instructor's card covers the repair dialog";
         Preferences::SetInt("cash", VehicleHealthSystem::repairPrice);
         player.Tap("RepairWithCoins");
         EXPECT_FALSE(health.isDestroyed);

@@ -29,6 +29,9 @@ void BuildTutorialScene() {
     // In the offroad mode the bus can be damaged here as on any offroad level, and repaired the same way.
     AddDamageAndRepair(rig);
     AddTutorialHints(rig, tutorial);
+    // The repair dialog covers the instructor's card, which the hints have just added to the HUD after it.
+    Object& hud = rig.hud->Owner();
+    hud.Child("VehicleHealthSystem").SetSiblingIndex(hud.ChildCount());
 }
 
 }  // namespace kerbside
