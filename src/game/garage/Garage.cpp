@@ -12,10 +12,9 @@
 namespace kerbside {
 namespace {
 
-/// Nothing for a bus that the list leaves out.
-template <class Value>
-std::optional<Value> OfBus(const std::vector<std::optional<Value>>& byBus, int bus) {
-    return bus >= 0 && bus < std::ssize(byBus) ? byBus[bus] : std::nullopt;
+/// Plain terms for a bus that the list leaves out.
+Garage::Terms TermsOf(const std::vector<Garage::Terms>& terms, int bus) {
+    return bus >= 0 && bus < std::ssize(terms) ? terms[bus] : Garage::Terms{};
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void Garage::BusUnlock() {
     Preferences::AddInt("BusesBought");
     busSelection->IsBought(true);
     if (MainMenu::UnlockedBuses < busesForSale) Preferences::SetInt("UnlockedBuses", ++MainMenu::UnlockedBuses);
-    if (const auto paint = OfBus(paintsIncluded, bus))
+    if (const auto paint = TermsOf(terms, bus).paintIncluded)
         Preferences::SetInt(KindOf(AccessoryType::Paint).OwnedKey(*paint), 1);
 }
 
@@ -91,7 +90,7 @@ void Garage::BusReward() {
 }
 
 void Garage::WatchVideo() {
-    if (const auto button = OfBus(videoButtons, MainMenu::busNum)) {
+    if (const auto button = TermsOf(terms, MainMenu::busNum).videoButton) {
         AdRevenueAnalytics::SetData(AdType::Rewarded, ScreenName::Garage, *button);
     }
     ads::OfferRewardVideo(RewardCode::FreeBus);

@@ -26,12 +26,16 @@ public:
 
     /// In coins, by bus.
     std::vector<int> prices;
-    /// By bus: the paint that it shows until the player chooses another.
-    std::vector<int> deliveredPaints;
-    /// By bus: the paint that the player owns with it, if any.
-    std::vector<std::optional<int>> paintsIncluded;
-    /// By bus: what its reward video is counted under, if anything.
-    std::vector<std::optional<ButtonName>> videoButtons;
+    /// What else its row says of each bus, by bus.
+    struct Terms {
+        /// The paint that it shows until the player chooses another.
+        int deliveredPaint = 0;
+        /// The paint that the player owns with it, if any.
+        std::optional<int> paintIncluded;
+        /// What its reward video is counted under, if anything.
+        std::optional<ButtonName> videoButton;
+    };
+    std::vector<Terms> terms;
     /// Curtain 0 is no curtain, so curtain i is entry i - 1.
     std::vector<TexturePtr> curtains;
     /// The pictures of the on-screen steering wheel.

@@ -22,8 +22,10 @@ void GiveBusItems() {
     for (const AccessoryType type : {Paint, Steering, Tyre, Horn, Curtain}) {
         Preferences::SetInt(KindOf(type).OwnedKey(0), 1);
     }
-    const std::vector<int>& paints = Garage::instance->deliveredPaints;
-    for (int bus = 0; bus < std::ssize(paints); ++bus) Preferences::SetInt(KindOf(Paint).ChoiceKey(bus), paints[bus]);
+    const std::vector<Garage::Terms>& terms = Garage::instance->terms;
+    for (int bus = 0; bus < std::ssize(terms); ++bus) {
+        Preferences::SetInt(KindOf(Paint).ChoiceKey(bus), terms[bus].deliveredPaint);
+    }
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ Garage& AddGarage() {
         bus.SetActive(false);
         const BusRecord& record = BusRecords().at(index);
         garage.prices.push_back(record.price);
-        garage.deliveredPaints.push_back(record.paint);
-        garage.paintsIncluded.push_back(record.comesWithPaint);
-        garage.videoButtons.push_back(record.videoButton);
+        garage.terms.push_back({.deliveredPaint = record.paint,
+                                .paintIncluded = record.comesWithPaint,
+                                .videoButton = record.videoButton});
     }
     garage.curtains = CurtainTextures();
     garage.steerings = SteeringPictures();
