@@ -16,6 +16,11 @@ if(KERBSIDE_SANITIZER)
     if(KERBSIDE_SANITIZER MATCHES undefined)
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
+    # Every program made from here on carries the runtime's options.
+    if(KERBSIDE_SANITIZER MATCHES address)
+        add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+        link_libraries(sanitizer_options)
+    endif()
 endif()
 
 # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
