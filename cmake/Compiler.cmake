@@ -16,10 +16,10 @@ if(KERBSIDE_SANITIZER)
     if(KERBSIDE_SANITIZER MATCHES undefined)
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
-    # Every program made from here on carries the runtime's options.
+    # Every program made from here on carries the runtime's options; libraries do not.
     if(KERBSIDE_SANITIZER MATCHES address)
         add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
-        link_libraries(sanitizer_options)
+        link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_options>)
     endif()
 endif()
 
