@@ -10,6 +10,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
+#include "game/menu/MainMenu.h"
 #include "game/offroad/OffRoadClassicManager.h"
 #include "game/passengers/Passengers.h"
 #include "play/LevelSteps.h"
@@ -154,6 +155,52 @@ TEST_F(OffRoad, ABusThatLeavesTheTrackStaysInTheWorldAndCanGoBackToItsCheckpoint
             player.Wait(3s);
             EXPECT_LT(glm::distance(playerBus::Get().Position(), checkpoint.position), 1);
         }
+    });
+}
+
+/// What the player sees of the bus once it has stood for a moment at a level's start.
+struct View {
+    Vec3 anchors;
+    Vec3 camera;
+    bool wipersOn, leftIndicatorOn, rearViewOn;
+};
+
+View LookAtTheBus(Player& player) {
+    player.Wait(2s);
+    const BusProperties& bus = playerBus::Properties();
+    return {bus.camPosition.at(Orbit::chase)->Parent()->LocalPosition(), Orbit::instance->cam->Owner().Position(),
+            bus.wipers->IsEnabled(), bus.leftIndicator->IsActive(), bus.rearViewCam->IsActive()};
+}
+
+TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
+    constexpr int raising = 4;
+    ASSERT_GT(TrailRecord::All().at(raising - 1).raisedCamera, 0);
+    ASSERT_EQ(TrailRecord::All().at(raising).raisedCamera, 0);
+    Launch([](Player& player) {
+        StartLevel(player, Modes::offroad, raising + 1);
+        const View fresh = LookAtTheBus(player);
+        player.Tap("Pause");
+        CloseAdsUntil(player, "PauseHome");
+        player.Tap("PauseHome");
+        ASSERT_TRUE(player.WaitFor([] { return static_cast<bool>(MainMenu::instance); }));
+
+        StartLevel(player, Modes::offroad, raising);
+        // The hazard lights, the wipers and the rear-view camera are left on as well.
+        BusProperties& bus = playerBus::Properties();
+        bus.TurnWipersOn();
+        bus.BothIndicators();
+        bus.rearViewCam->SetActive(true);
+        GameManager::instance->LevelComplete();
+        CloseAdsUntil(player, "Next");
+        TapForLevel(player, "Next");
+        ASSERT_EQ(MainMenu::Current_Level_OffRoad, raising + 1);
+        const View next = LookAtTheBus(player);
+
+        EXPECT_EQ(next.anchors, fresh.anchors);
+        EXPECT_NEAR(next.camera.y, fresh.camera.y, 0.02f);
+        EXPECT_LT(glm::distance(next.camera, fresh.camera), 0.05f);
+        EXPECT_FALSE(fresh.wipersOn || fresh.leftIndicatorOn || fresh.rearViewOn);
+        EXPECT_FALSE(next.wipersOn || next.leftIndicatorOn || next.rearViewOn);
     });
 }
 

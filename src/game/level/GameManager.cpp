@@ -17,6 +17,7 @@
 #include "game/camera/Orbit.h"
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/garage/BusProperties.h"
+#include "game/level/BusStartsAsDesigned.h"
 #include "game/level/Collide.h"
 #include "game/level/GlobalManager.h"
 #include "game/level/LevelData.h"
@@ -94,6 +95,8 @@ void GameManager::TakeBus() {
     player->SetActive(true);
     player->GetOrAdd<Parking>();
     player->GetOrAdd<Collide>();
+    // Before this level changes it, so that it holds the bus's design.
+    player->GetOrAdd<BusStartsAsDesigned>();
 
     playeRigidBody = player->Get<RigidBody>();
     if (playeRigidBody) {
@@ -108,6 +111,7 @@ void GameManager::TakeBus() {
     const float raisedCamera = MainMenu::mode == Modes::offroad
                                    ? LevelData::Get()->OffRoadLevel(MainMenu::Current_Level_OffRoad).raisedCamera
                                    : 0;
+    // Put back as the next scene is built.
     if (raisedCamera > 0) {
         Object& anchors = *bus.camPosition.at(Orbit::chase)->Parent();
         anchors.SetLocalPosition({0, raisedCamera, anchors.LocalPosition().z});
