@@ -1,3 +1,5 @@
+#include "engine/render/Picture.h"
+#include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/PanelManager.h"
 #include "game/level/WinPanel.h"
@@ -115,9 +117,9 @@ private:
     void OnEnable() override { ++shows; }
 };
 
-/// Once the level has failed, counts the shows of the card that stands in for the large banner before an ad.
-const ShowCounter& WatchTheCard() {
-    return PanelManager::instance->FailPanel->FindBelow("AdOnItsWay")->Add<ShowCounter>();
+/// The empty panel that keeps the banners back while the fail screen's interstitial is on its way.
+Object& ThePanel() {
+    return *PanelManager::instance->FailPanel->FindBelow("AdOnItsWay");
 }
 
 /// Declining it asks for the fail screen's interstitial.
@@ -126,44 +128,48 @@ void DeclineTheExtraChance(Player& player) {
     player.Tap("NoThanks");
 }
 
+bool IsAnyBannerShowing() {
+    return IsShowing(AdsManager::BannerType::LargeBannerType) || IsShowing(AdsManager::BannerType::SmallBannerType);
+}
+
 using AdOnItsWay = AdPlayTest;
 
-TEST_F(AdOnItsWay, WhenNoInterstitialWillComeNoCardShowsAndTheLargeBannerStaysUp) {
+TEST_F(AdOnItsWay, WhenNoInterstitialWillComeThePanelStaysOffAndTheLargeBannerStaysUp) {
     SetRemoteValues(R"("isInterstitialLoad": "False")");
     folder.Write("settings.json", R"({"secondNetwork": {"noFill": true}})");
     LaunchToLevel(Modes::hard, 1, [](Player& player) {
         CrashUntilFailed(player);
-        const ShowCounter& card = WatchTheCard();
+        const ShowCounter& panel = ThePanel().Add<ShowCounter>();
         DeclineTheExtraChance(player);
         for (int step = 0; step < 8; ++step) {
             SCOPED_TRACE(fmt::format("{:.1f} s after the decline", step * 0.5));
             EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
             player.Wait(0.5s);
         }
-        EXPECT_EQ(card.shows, 0);
+        EXPECT_EQ(panel.shows, 0);
         ExpectGameIsFree(player, "Retry", 0);
     });
 }
 
-TEST_F(AdOnItsWay, OnAnAdThatIsSlowToOpenTheCardHoldsTheBannersBackForThreeSecondsOfAFrozenLevel) {
+TEST_F(AdOnItsWay, WhenTheAdComesToNothingThePanelStillHoldsTheBannersBackForThreeSecondsOfAFrozenLevel) {
+    // The game is suspended under an ad that opens, so only one that fails to show leaves the panel's clock to run.
+    folder.Write("settings.json", R"({"ads": {"failedShow": true}, "secondNetwork": {"noFill": true}})");
     LaunchToLevel(Modes::hard, 1, [](Player& player) {
         CrashUntilFailed(player);
-        // An announcement with a countdown of its own stands for longer than the card, and the time scale is the one
-        // that the fail screen's interstitial leaves behind.
-        AdsManager_AdmobMediation::Instance()->ShowLoadingAdBG(true, 10s);
-        Time::SetScale(0);
-        PanelManager::instance->FailPanel->FindBelow("AdOnItsWay")->SetActive(true);
+        DeclineTheExtraChance(player);
+        ASSERT_TRUE(ThePanel().IsActive());
+        EXPECT_EQ(ThePanel().GetInChildren<Text>(), nullptr) << "the overlay covers it, so it holds nothing to read";
         for (int step = 0; step < 14; ++step) {
-            SCOPED_TRACE(fmt::format("{:.1f} s after the card", step * 0.2));
-            ASSERT_TRUE(player.Sees("SHORT AD"));
-            EXPECT_FALSE(IsShowing(AdsManager::BannerType::LargeBannerType));
-            EXPECT_FALSE(IsShowing(AdsManager::BannerType::SmallBannerType));
+            SCOPED_TRACE(fmt::format("{:.1f} s after the decline", step * 0.2));
+            ASSERT_TRUE(ThePanel().IsActive());
+            EXPECT_FALSE(IsAnyBannerShowing());
             EXPECT_EQ(Time::Scale(), 0);
             player.Wait(0.2s);
         }
         player.Wait(0.4s);
-        EXPECT_FALSE(player.Sees("SHORT AD"));
+        EXPECT_FALSE(ThePanel().IsActive());
         EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
+        ExpectGameIsFree(player, "Retry", 0);
     });
 }
 
@@ -201,26 +207,49 @@ TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels)
     });
 }
 
-TEST_P(AdsInALevel, TheFailScreensCardAnnouncesItsInterstitialAndGoesWithItForTheLargeBanner) {
-    LaunchToLevel(Modes::hard, 1, [](Player& player) {
-        CrashUntilFailed(player);
-        const ShowCounter& card = WatchTheCard();
-        DeclineTheExtraChance(player);
-        EXPECT_TRUE(player.Sees("SHORT AD"));
-        EXPECT_FALSE(IsShowing(AdsManager::BannerType::LargeBannerType));
-        EXPECT_FALSE(IsShowing(AdsManager::BannerType::SmallBannerType));
+/// Counts the pixels of a frame that are not black, away from the middle of the screen, where the overlay's label
+/// and emblem stand.
+int LitPixelsBesideTheMiddle(const Picture& frame) {
+    int lit = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (std::abs(x - frame.width / 2) < frame.width / 4) continue;
+            const Color32 pixel = frame.At(x, y);
+            if (pixel.r != 0 || pixel.g != 0 || pixel.b != 0) ++lit;
+        }
+    }
+    return lit;
+}
 
-        player.UntilControl("CloseAd");
-        EXPECT_TRUE(player.Sees(GetParam() + " network · Interstitial"));
-        player.Tap("CloseAd");
-        // The card says that the ad is still to come, so it goes as soon as the ad has been.
-        ASSERT_TRUE(player.WaitFor([] { return !ads::IsAdAnnounced(); }, 2s));
-        player.RunFrame();
-        EXPECT_FALSE(player.Sees("SHORT AD"));
-        EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
-        EXPECT_EQ(card.shows, 1);
-        ExpectGameIsFree(player, "Retry", 0);
-    });
+/// Brings up the fail or the complete screen, and has it ask for its interstitial.
+void AskForTheEndScreensAd(Player& player, bool fails) {
+    if (fails) {
+        CrashUntilFailed(player);
+        DeclineTheExtraChance(player);
+    } else {
+        GameManager::instance->LevelComplete();
+    }
+}
+
+TEST_P(AdsInALevel, TheEndScreensInterstitialIsAnnouncedOnAnOpaqueOverlayAndTheScreenComesBackAfterIt) {
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "fail screen" : "complete screen");
+        LaunchToLevel(Modes::hard, 1, [&](Player& player) {
+            const std::string endControl = fails ? "Retry" : "Next";
+            AskForTheEndScreensAd(player, fails);
+            ASSERT_TRUE(player.Sees("Loading AD . . ."));
+            EXPECT_EQ(LitPixelsBesideTheMiddle(player.Look()), 0) << "the screen shows through";
+            EXPECT_FALSE(player.Sees("Test Ad")) << "a banner stands over the overlay";
+
+            player.UntilControl("CloseAd");
+            EXPECT_TRUE(player.Sees(GetParam() + " network · Interstitial"));
+            player.Tap("CloseAd");
+            player.Wait(3s);
+            EXPECT_GT(LitPixelsBesideTheMiddle(player.Look()), 0);
+            EXPECT_TRUE(IsShowing(AdsManager::BannerType::LargeBannerType));
+            ExpectGameIsFree(player, endControl, 0);
+        });
+    }
 }
 
 TEST_P(AdsInALevel, APauseHoldsFromItsFirstFrameAndTheBackKeyCannotEndItBehindTheAd) {

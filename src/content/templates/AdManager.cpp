@@ -14,7 +14,9 @@ constexpr int sortOrder = 15000;
 constexpr float pageBarHeight = 104;
 
 void AddOverlay(Object& root) {
-    Object& overlay = ui::AddPanel(root, "loadingAdBG", {}, theme::night.WithAlpha(0.92f), 0).Owner();
+    // Opaque, so that nothing of the screen shows through while an ad is awaited. The manager takes this colour as the
+    // one in which to announce each ad.
+    Object& overlay = ui::AddPanel(root, "loadingAdBG", {}, Color::black, 0).Owner();
     // The emblem hangs on the label, so that it goes with it when the overlay becomes a plain backdrop.
     Text& label = ui::AddLabel(overlay, "LoadingText", Place::Center({0, -70}, {800, 70}), {}, theme::title);
     Image& disc = ui::AddBox(label.Owner(), "Emblem", Place::Center({0, 130}, {132, 132}), theme::orange,

@@ -18,7 +18,6 @@
 #include "game/shell/Ads.h"
 #include "game/shell/LoadingADPanel.h"
 #include "game/shell/ShowAdOnClose.h"
-#include "platform/ads/AdLayout.h"
 
 namespace kerbside::playInterface {
 namespace {
@@ -48,15 +47,6 @@ private:
     }
 
     Ref<CanvasGroup> covered;
-};
-
-/// Closes its object as soon as the full-screen ad that it announces is over, or has come to nothing, so that it never
-/// speaks of an ad that has already been.
-class GoesWithTheAd : public Component {
-private:
-    void OnUpdate() override {
-        if (!ads::IsAdAnnounced()) Owner().SetActive(false);
-    }
 };
 
 Animator& AddRealTimeAnimator(Object& object) {
@@ -150,24 +140,13 @@ void AddPausePanel(PanelManager& panels) {
     pause.SkipBtn = AddSkipButton(card, "PauseSkip", panels);
 }
 
-/// Declining the extra chance asks for the fail screen's interstitial. When one is really on its way, this card stands
-/// in the large banner's place with every banner hidden, and says what is about to happen. It goes with the ad, or
-/// after 3 s of real time at the latest, and the large banner takes its place back.
+/// Declining the extra chance asks for the fail screen's interstitial. When one is really on its way, this empty panel
+/// keeps every banner off the screen for 3 s of real time, and brings the large banner back as it closes. It holds
+/// nothing to read, since the opaque overlay that announces the ad covers it.
 Object& AddAdOnItsWay(Object& root) {
     Object& notice = ui::AddGroup(root, "AdOnItsWay");
-    notice.Add<WhenShown>([&notice] {
-        const Vec2 size = AdSize::MediumRectangle().InPixels() / Canvas::Scale();
-        notice.Get<UiRect>()->SetPlace(Place::TopRight({0, 0}, size));
-    });
-    Object& card = theme::AddPanel(notice, "Card", Place::Fill(12)).Owner();
-    ui::AddIcon(card, "Icon", Place::Top({0, 34}, {64, 64}), Icon::Television, theme::yellow);
-    ui::AddLabel(card, "Title", Place::TopBand(112, 40, 16), "SHORT AD", theme::heading);
-    ui::AddLabel(card, "Message", Place::TopBand(156, 64, 20), "It plays in a moment. This screen comes back after it.",
-                 theme::body.Colored(theme::mist));
-    PopIn(card);
     notice.Add<LoadingADPanel>();
     notice.Add<ShowAdOnClose>();
-    notice.Add<GoesWithTheAd>();
     notice.SetActive(false);
     return notice;
 }
@@ -192,7 +171,7 @@ Object& AddRevivePanel(Object& side, Object& failCard, Object& adOnItsWay) {
 
     Button& later = theme::AddButton(card, "NoThanks", Place::Bottom({0, 30}, {240, 60}), "NO THANKS", theme::grey);
     later.clicked.Connect(offer, &GameplayVideoPanel::TurnSelfOffRevive);
-    // After the decline, so that the card hides the large banner which the decline has just asked for. The overlay
+    // After the decline, so that the panel hides the large banner which the decline has just asked for. The overlay
     // before a full-screen ad is up by then only if either network has taken the request, and then the ad will come.
     later.clicked.Connect(adOnItsWay, [&adOnItsWay] {
         if (ads::IsAdAnnounced()) adOnItsWay.SetActive(true);

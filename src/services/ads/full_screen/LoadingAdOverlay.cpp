@@ -55,13 +55,12 @@ void LoadingAdOverlay::ShowLoadingAdBG(bool showAdBreak, Seconds loadingAdBGTime
 
 void LoadingAdOverlay::SaveLoadingAdBGState() {
     if (!LoadingAdBG()) return;
-    const Color shown = std::exchange(panel->Get<Image>()->color, Color::black);
-    if (!lastLoadingAdBGColor) lastLoadingAdBGColor = shown;
+    lastLoadingAdBGColor = std::exchange(panel->Get<Image>()->color, Color::black);
     if (LoadingAdsText()) label->SetActive(false);
 }
 
 void LoadingAdOverlay::ResetLoadingAdBGState() {
-    if (lastLoadingAdBGColor) panel->Get<Image>()->color = *std::exchange(lastLoadingAdBGColor, {});
+    panel->Get<Image>()->color = lastLoadingAdBGColor;
     if (LoadingAdsText()) label->SetActive(true);
     LoadingAdsTextUpdate(loadingAdsTextDefault);
 }

@@ -42,8 +42,9 @@ private:
 
     Ref<Object> panel;
     Ref<Object> label;
-    /// The panel's own colour, while it is painted black.
-    std::optional<Color> lastLoadingAdBGColor;
+    /// The colour in which it announces the next ad. It is taken from the panel each time that the panel becomes a
+    /// plain backdrop. Colour components are clamped as they are drawn, so this first one is an opaque black.
+    Color lastLoadingAdBGColor{0, 0, 0, 230};
     Held held = Held::Nothing;
     RoutineHandle countdown;
     int showNumber = 0;
