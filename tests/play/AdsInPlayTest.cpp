@@ -1,4 +1,3 @@
-#include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/PanelManager.h"
@@ -205,20 +204,6 @@ TEST_P(AdsInALevel, InterstitialsLeaveTheLevelFrozenBehindThePauseAndFailPanels)
         CloseInterstitial(player);
         ExpectGameIsFree(player, "Retry", 0);
     });
-}
-
-/// Counts the pixels of a frame that are not black, away from the middle of the screen, where the overlay's label
-/// and emblem stand.
-int LitPixelsBesideTheMiddle(const Picture& frame) {
-    int lit = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if (std::abs(x - frame.width / 2) < frame.width / 4) continue;
-            const Color32 pixel = frame.At(x, y);
-            if (pixel.r != 0 || pixel.g != 0 || pixel.b != 0) ++lit;
-        }
-    }
-    return lit;
 }
 
 /// Brings up the fail or the complete screen, and has it ask for its interstitial.

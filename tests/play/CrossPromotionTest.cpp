@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "media/MediaFiles.h"
-#include "play/MenuTest.h"
+#include "play/AdPlayTest.h"
 #include "playtest/LevelStart.h"
 #include "services/ads/AdsManager_AdmobMediation.h"
 #include "services/cross_promotion/UTM_Handler.h"
@@ -127,6 +127,8 @@ TEST_F(CrossPromotion, AnInterstitialIsAVideoWhenThereIsOneAndElseAPicture) {
 
         Handler().AddInterstitialFromInternalGame(Texture::From(Picture(16, 9, green)), "com.ours");
         Handler().ShowInterstitial(0, Answer(), UTM_Handler::InterstitialType::StaticOnly);
+        ASSERT_TRUE(player.Sees("Loading AD . . ."));
+        EXPECT_EQ(LitPixelsBesideTheMiddle(player.Look()), 0) << "the menu shows through the announcement";
         player.UntilControl("CloseAd");
         EXPECT_TRUE(Shows(player.Look(), green));
         EXPECT_FALSE(player.CanTap("Play"));
