@@ -9,6 +9,7 @@
 #include "game/driving/VehicleHealth.h"
 #include "game/driving/VehicleHealthSystem.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
 #include "play/LevelSteps.h"
@@ -107,6 +108,34 @@ TEST_F(Tutorial, APlayerWhoDoesEverythingWrongStillGetsThrough) {
         // More crashes than the mode has lives.
         for (int crash = 0; crash < 6; ++crash) Crash(player);
         EXPECT_EQ(Autopilot(player).Drive(90s).result, Result::complete);
+    });
+}
+
+TEST_F(Tutorial, TheGasHandIsGoneOnceTheInstructorAsksForTheBrake) {
+    LaunchToLesson(Modes::easy, 1, [](Player& player) {
+        player.Tap("StartEngine");
+        player.UntilText("20+");
+        TapThrough(player, {"SeatBelt"});
+        HoldGasUntil(player, "for reverse");
+        player.Tap("Gear");
+        // The gas is held on through the gear change, as a thumb or a key easily is, so the pedal's hint starts again
+        // under it.
+        player.Hold("Gas");
+        player.UntilText("earned the steering");
+        player.Tap("Gear");
+        player.UntilText("Drag the wheel");
+        player.Tap("SteeringWheel");
+        const Pose bay = LevelManager::instance->parkingLocation->WorldPose();
+        playerBus::Get().SetWorldPose(Moved(bay, {0, 0.3f, -30}));
+        player.Wait(0.5s);
+        player.Release("Gas");
+        for (int step = 0; step < 10; ++step) {
+            player.Wait(0.1s);
+            ASSERT_TRUE(player.Sees("Slow down"));
+            const Ref<Object> hand = FindByName("GasHand");
+            EXPECT_FALSE(hand && hand->IsActiveInTree())
+                << "the lesson shows the gas while the card asks for the brake";
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/tutorial/Instructor.h"
 
 #include "content/kit/street/Path.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
 #include "game/driving/HUD.h"
@@ -27,6 +28,12 @@ void Instructor::OnUpdate() {
     card->SetActive(!tutorial->tutorialPanel->IsActive());
     speech->text = advice.text;
     Parking::fillPercent = advice.progress;
+    // The gas lesson is over once the brake is asked for, so that the card and the hand never say the opposite. A gear
+    // change may start the pedal's hint again under a thumb that stayed on the gas.
+    if (advice.asksForTheBrake) {
+        tutorial->race->Get<Animator>()->SetEnabled(false);
+        gasHand->SetActive(false);
+    }
 }
 
 Instructor::Advice Instructor::Advise() const {
@@ -51,7 +58,7 @@ Instructor::Advice Instructor::Advise() const {
             0.65f};
     }
     if (FlatDistance(game.player->Position(), LevelManager::instance->parkingLocation->Position()) < brakingDistance) {
-        return {"Nearly there! Slow down with the wide pedal, and park in the bay.", 0.88f};
+        return {"Nearly there! Slow down with the wide pedal, and park in the bay.", 0.88f, true};
     }
     return {"The road is yours. Follow the yellow arrows, nice and gently.", 0.7f};
 }

@@ -16,12 +16,15 @@ public:
     /// Put away while the hint panel does the talking.
     Ref<Object> card;
     Ref<Text> speech;
+    /// The hand that taps the gas pedal while the pedal's hint runs.
+    Ref<Object> gasHand;
 
 private:
     struct Advice {
         std::string_view text;
         /// How much of the tutorial is done, from 0 to 1.
         float progress;
+        bool asksForTheBrake = false;
     };
 
     void OnUpdate() override;

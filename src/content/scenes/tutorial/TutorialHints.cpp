@@ -47,13 +47,14 @@ Keyframes<float> Tapping() {
 
 /// The pedal's own animator works the hand, which is there only while that runs and no finger is on the pedal.
 /// It waits for the engine and the seat belt, which the instructor asks for first.
-void AddGasHand(Object& pedal, const HUD& hud) {
+Object& AddGasHand(Object& pedal, const HUD& hud) {
     Object& hand = theme::AddHand(pedal, "GasHand", {-14, 20}, 100).Owner();
     auto& fingers = *pedal.Get<PointerEvents>();
     fingers.down.Connect([&hand](const PointerEvent&) { hand.SetActive(false); });
     pedal.Add<Animator>().AddLoop("press", 1s).Scale(hand, Tapping()).Drive([&hand, &fingers, &hud](float) {
         hand.SetActive(!fingers.IsPressed() && !hud.startEngine->IsActive() && !hud.seatBelt->IsActive());
     });
+    return hand;
 }
 
 Object& AddGearHand(Object& lever) {
@@ -131,7 +132,7 @@ void MoveHealthReadOut(Object& readOut, float top) {
 }
 
 /// In the corner that other scenes keep for the map, clear of the road ahead.
-void AddInstructor(HUD& hud, Tutorials& tutorial) {
+void AddInstructor(HUD& hud, Tutorials& tutorial, Object& gasHand) {
     Object& holder = ui::AddGroup(hud.Owner(), "Instructor");
     const BoxStyle box{.radius = 24, .border = 3, .borderColor = theme::white.WithAlpha(0.45f)};
     constexpr float cardTop = 100, cardHeight = 134;
@@ -147,6 +148,7 @@ void AddInstructor(HUD& hud, Tutorials& tutorial) {
     auto& instructor = holder.Add<Instructor>();
     instructor.tutorial = tutorial;
     instructor.card = card;
+    instructor.gasHand = gasHand;
     instructor.speech = ui::AddLabel(card, "Speech", Place::Fill(98, 8, 14, 30), "",
                                      theme::body.Weighted(FontWeight::Bold).Aligned(TextAlign::Left));
 }
@@ -171,10 +173,10 @@ Object& AddCompletePanel(Object& canvas, Tutorials& tutorial) {
 }  // namespace
 
 void AddTutorialHints(const PlayRig& rig, Tutorials& tutorial) {
-    AddGasHand(*tutorial.race, *rig.hud);
+    Object& gasHand = AddGasHand(*tutorial.race, *rig.hud);
     tutorial.reverseHandTut = AddGearHand(*tutorial.gearChangeBtn);
     tutorial.steeringTut = AddSteeringHand(*rig.ui, *rig.hud);
-    AddInstructor(*rig.hud, tutorial);
+    AddInstructor(*rig.hud, tutorial, gasHand);
     tutorial.tutorialPanel = AddHintPanel(*rig.hud, tutorial);
     tutorial.tutorialComplete = AddCompletePanel(rig.panels->Owner(), tutorial);
 }
