@@ -230,7 +230,8 @@ protected:
     }
 
     /// Runs frames until the answers from other threads have made the condition true. How many frames that takes
-    /// depends on the machine and its load, so the limit is two minutes of real time, which only a hang uses up.
+    /// depends on the machine and its load, so each call gives up only after two minutes of real time of its own,
+    /// which only a hang uses up; a test that waits several times may take that long for each wait.
     bool RunUntilAnswered(const std::function<bool()>& condition) {
         const auto giveUp = std::chrono::steady_clock::now() + 2min;
         while (!condition() && std::chrono::steady_clock::now() < giveUp) engine.RunFrame();

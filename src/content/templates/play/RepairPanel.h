@@ -4,7 +4,8 @@ namespace kerbside {
 
 struct PlayRig;
 
-/// Adds the health read-out, the repair button and the repair dialog to an offroad scene's interface.
+/// Adds the health read-out, the repair button and the repair dialog to the interface of a scene in which the bus can
+/// be damaged.
 void AddRepairPanel(const PlayRig& rig);
 
 /// Gives a scene in which the bus can be damaged, an offroad one or the tutorial, its repair panel; and, while the
