@@ -162,14 +162,22 @@ TEST_F(OffRoad, ABusThatLeavesTheTrackStaysInTheWorldAndCanGoBackToItsCheckpoint
 struct View {
     Vec3 anchors;
     Vec3 camera;
-    bool wipersOn, leftIndicatorOn, rearViewOn;
+    std::string doors;
+    int passengers;
+    bool headLights, wipersOn, leftIndicatorOn, rearViewOn;
 };
 
 View LookAtTheBus(Player& player) {
     player.Wait(2s);
     const BusProperties& bus = playerBus::Properties();
-    return {bus.camPosition.at(Orbit::chase)->Parent()->LocalPosition(), Orbit::instance->cam->Owner().Position(),
-            bus.wipers->IsEnabled(), bus.leftIndicator->IsActive(), bus.rearViewCam->IsActive()};
+    return {bus.camPosition.at(Orbit::chase)->Parent()->LocalPosition(),
+            Orbit::instance->cam->Owner().Position(),
+            bus.doorAnim->State(),
+            Passengers::OfPlayer().passengersInBus,
+            bus.headLights->IsActive(),
+            bus.wipers->IsEnabled(),
+            bus.leftIndicator->IsActive(),
+            bus.rearViewCam->IsActive()};
 }
 
 TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
@@ -190,7 +198,7 @@ TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
         bus.TurnWipersOn();
         bus.BothIndicators();
         bus.rearViewCam->SetActive(true);
-        GameManager::instance->LevelComplete();
+        DriveToTheEnd(player);
         CloseAdsUntil(player, "Next");
         TapForLevel(player, "Next");
         ASSERT_EQ(MainMenu::Current_Level_OffRoad, raising + 1);
@@ -199,6 +207,9 @@ TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
         EXPECT_EQ(next.anchors, fresh.anchors);
         EXPECT_NEAR(next.camera.y, fresh.camera.y, 0.02f);
         EXPECT_LT(glm::distance(next.camera, fresh.camera), 0.05f);
+        EXPECT_EQ(next.doors, fresh.doors);
+        EXPECT_EQ(next.passengers, fresh.passengers);
+        EXPECT_EQ(next.headLights, fresh.headLights);
         EXPECT_FALSE(fresh.wipersOn || fresh.leftIndicatorOn || fresh.rearViewOn);
         EXPECT_FALSE(next.wipersOn || next.leftIndicatorOn || next.rearViewOn);
     });
