@@ -180,7 +180,7 @@ View LookAtTheBus(Player& player) {
             bus.rearViewCam->IsActive()};
 }
 
-TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
+TEST_F(OffRoad, TheLevelAfterARaisedCameraAndARestartStartFromTheBusAsDesigned) {
     constexpr int raising = 4;
     ASSERT_GT(TrailRecord::All().at(raising - 1).raisedCamera, 0);
     ASSERT_EQ(TrailRecord::All().at(raising).raisedCamera, 0);
@@ -212,6 +212,16 @@ TEST_F(OffRoad, TheLevelAfterOneWithARaisedCameraIsSeenAsWhenStartedFresh) {
         EXPECT_EQ(next.headLights, fresh.headLights);
         EXPECT_FALSE(fresh.wipersOn || fresh.leftIndicatorOn || fresh.rearViewOn);
         EXPECT_FALSE(next.wipersOn || next.leftIndicatorOn || next.rearViewOn);
+
+        // A restart, unlike the end of a level, keeps the bus switched on throughout.
+        playerBus::Properties().TurnWipersOn();
+        playerBus::Properties().BothIndicators();
+        player.Tap("Pause");
+        CloseAdsUntil(player, "Restart");
+        TapForLevel(player, "Restart");
+        const View restarted = LookAtTheBus(player);
+        EXPECT_FALSE(restarted.wipersOn);
+        EXPECT_FALSE(restarted.leftIndicatorOn);
     });
 }
 

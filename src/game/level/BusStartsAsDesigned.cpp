@@ -13,7 +13,7 @@ void BusStartsAsDesigned::OnCreate() {
     const BusProperties& bus = *Owner().Get<BusProperties>();
     for (const Ref<Object>& anchor : bus.camPosition) {
         const Ref<Object> holder = anchor->Parent();
-        if (std::ranges::find(anchors, holder, &Pose::object) == anchors.end()) {
+        if (std::ranges::find(anchors, holder, &Holder::object) == anchors.end()) {
             anchors.push_back({holder, holder->LocalPosition()});
         }
     }
@@ -23,10 +23,13 @@ void BusStartsAsDesigned::OnCreate() {
 }
 
 void BusStartsAsDesigned::Restore() {
-    for (const Pose& pose : anchors) pose.object->SetLocalPosition(pose.localPosition);
+    for (const Holder& holder : anchors) holder.object->SetLocalPosition(holder.localPosition);
     BusProperties& bus = *Owner().Get<BusProperties>();
     bus.wipers->SetEnabled(wipersOn);
     bus.wipers->Owner().Get<AudioSource>()->SetEnabled(wipersOn);
+    // The bus puts them out itself only when it is switched on, and a restart never switches it off.
+    bus.indicatorState = false;
+    for (const Ref<Object>& side : {bus.leftIndicator, bus.rightIndicator}) side->SetActive(false);
 }
 
 }  // namespace kerbside

@@ -8,18 +8,19 @@ namespace kerbside {
 
 /// Sits on the player's bus, which outlives its level. Each time a scene begins to be built it puts back what a level
 /// may have changed and no later one sets again, so that every level starts from the bus's design: the height of the
-/// camera anchors, and the wipers. The lamps, the rear-view camera and the body are readied by the level itself.
+/// camera anchors, the wipers and the indicators. The other lamps, the rear-view camera and the body are readied by
+/// the level itself.
 class BusStartsAsDesigned : public Component {
 private:
     void OnCreate() override;
     void Restore();
 
-    struct Pose {
+    struct Holder {
         Ref<Object> object;
         Vec3 localPosition;
     };
-    /// The holders of the camera anchors, as they were when the bus was taken for its first level.
-    std::vector<Pose> anchors;
+    /// The parents of the camera anchors, where they stood when the bus was taken for its first level.
+    std::vector<Holder> anchors;
     bool wipersOn = false;
 };
 
