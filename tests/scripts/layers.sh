@@ -67,6 +67,21 @@ Expect fails "an include that names no file" \
 Expect fails "an include through a macro" \
     "$(Planted macro src/game/level/Level.h $'#define HEADER "engine/core/Log.h"\n#include HEADER')" \
     "src/game/level/Level.h:3"
+# Links under src/ are placed by where they lead, as the compiler reads through them.
+folder=$(Planted linked-folder src/engine/core/Log.h '#include "engine/core/Linked/Level.h"')
+ln -s ../../game/level "$folder/src/engine/core/Linked"
+Expect fails "a later layer through a linked folder" "$folder" "src/engine/core/Log.h:2"
+folder=$(Planted linked-header src/engine/core/Log.h '#include "Alias.h"')
+ln -s ../../game/level/Level.h "$folder/src/engine/core/Alias.h"
+Expect fails "a later layer through a linked header" "$folder" "src/engine/core/Log.h:2"
+# A folder of the compiler's own leads anywhere by climbing out of it, and so back into the project.
+folder=$(Project outside-route)
+printf '#include <bits/%s%s/src/game/level/Level.h>\n' "$(printf '../%.0s' {1..20})" "${folder#/}" \
+    >>"$folder/src/engine/core/Log.h"
+Expect fails "a later layer through an outside folder" "$folder" "src/engine/core/Log.h:2"
+Expect fails "an outside header reached from the project's folders" \
+    "$(Planted climbing src/engine/core/Log.h "#include \"$(printf '../%.0s' {1..20})usr/include/stdio.h\"")" \
+    "outside the project"
 Expect fails "a folder that is no git checkout" "$(Project no-git --no-git)" "No includes could be read"
 
 ((failures == 0)) || { echo "$failures of the cases above went wrong." >&2; exit 1; }
