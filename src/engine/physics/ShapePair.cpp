@@ -132,7 +132,7 @@ void SmoothJoints(btPersistentManifold& manifold, const PhysicsShape& piece, con
 /// A thin thing such as a post, or the corner of a box, that presses into a face of the hull near one of its upright
 /// edges is taken to meet a corner rounded off to this radius. So the hull glances off, and a vehicle whose corner has
 /// met something at a slant can steer off it, where a square corner would catch it as a hook does.
-constexpr float hullCornerRadius = 0.9f;
+constexpr float hullCornerRadius = 0.5f;
 
 /// Whether the normal is square to one of the box's upright faces.
 bool IsSquareToSide(const btMatrix3x3& turn, const btVector3& normal) {
@@ -269,7 +269,13 @@ btPersistentManifold* ShapePair::ContactsToSolve() {
         btManifoldPoint& point = manifold->getContactPoint(index);
         point.m_combinedFriction = friction;
         for (const PhysicsShape* shape : {&first, &second}) {
-            if (shape->DynamicBody()) KeepFromTipping(*shape->DynamicBody(), *manifold, point);
+            if (!shape->DynamicBody()) continue;
+            PhysicsBody& body = *shape->DynamicBody();
+            if (!body.wheels.empty() && std::abs(point.m_normalWorldOnB.y()) < wallNormal) {
+                body.pressedAt.push_back(manifold->getBody0() == &body.rigid ? point.m_positionWorldOnA
+                                                                             : point.m_positionWorldOnB);
+            }
+            KeepFromTipping(body, *manifold, point);
         }
     }
     return manifold;
