@@ -106,8 +106,14 @@ TEST_F(DrivingFeel, ABusThatMeetsSomethingAtASlantSteersOffItWithTheGasForOneFin
         {"a wall at 10 degrees", []() -> Object& { return PutWall(10); }},
         {"a wall at 30 degrees", []() -> Object& { return PutWall(30); }},
         // Its corner is a hand's width inside the bus's front corner.
-        {"a post", []() -> Object& { return PutBlock({0.3f, 3, 0.3f}, {1.1f, 1.5f, 9}, 30); }},
-        {"a car parked at a slant", []() -> Object& { return PutBlock({1.9f, 1.5f, 4.5f}, {1.3f, 0.75f, 12}, 30); }},
+        {"a post",
+         []() -> Object& {
+             return PutBlock({0.3f, 3, 0.3f}, {1.1f, 1.5f, 9}, 30);
+         }},
+        {"a car parked at a slant",
+         []() -> Object& {
+             return PutBlock({1.9f, 1.5f, 4.5f}, {1.3f, 0.75f, 12}, 30);
+         }},
     };
     Launch([&](Player& player) {
         StartLevel(player, Modes::easy, 1);

@@ -18,7 +18,7 @@ constexpr float leastFooting = 0.5f;
 constexpr float tyreForceLift = 0.8f;
 /// The share of its grip that a tyre keeps sideways while a wall pushes on its end of the body. A vehicle that has met
 /// something at a slant slides along it and can steer off it, where full grip would pin it there.
-constexpr float pressedSideGrip = 0.15f;
+constexpr float pressedSideGrip = 0.05f;
 /// How fast, in metres a second, a body that has sunk past its bump stops is lifted out at most.
 constexpr float bumpStopRecovery = 0.5f;
 
