@@ -18,6 +18,9 @@ public:
     btRigidBody rigid;
     /// Those that carry it in this step.
     std::vector<WheelCollider*> wheels;
+    /// Where walls pushed on the body in the last step. The tyres of the axle nearest one give way sideways, so that a
+    /// vehicle pressed against something can slide along it.
+    std::vector<btVector3> pressedAt;
 
     explicit PhysicsBody(RigidBody& component);
 

@@ -129,6 +129,52 @@ void SmoothJoints(btPersistentManifold& manifold, const PhysicsShape& piece, con
     }
 }
 
+/// A thin thing such as a post, or the corner of a box, that presses into a face of the hull near one of its upright
+/// edges is taken to meet a corner rounded off to this radius. So the hull glances off, and a vehicle whose corner has
+/// met something at a slant can steer off it, where a square corner would catch it as a hook does.
+constexpr float hullCornerRadius = 0.5f;
+
+/// Whether the normal is square to one of the box's upright faces.
+bool IsSquareToSide(const btMatrix3x3& turn, const btVector3& normal) {
+    constexpr float square = 0.999f;
+    return std::abs(turn.getColumn(0).dot(normal)) > square || std::abs(turn.getColumn(2).dot(normal)) > square;
+}
+
+void RoundHullCorners(btPersistentManifold& manifold, const PhysicsShape& hull, const PhysicsShape& other) {
+    const std::optional<btVector3> halfSize = hull.GetForm().BoxHalfSize();
+    if (!halfSize || hull.DynamicBody()->wheels.empty()) return;
+    const btVector3 square(std::max(halfSize->x() - hullCornerRadius, 0.0f), 0,
+                           std::max(halfSize->z() - hullCornerRadius, 0.0f));
+    const btMatrix3x3& turn = hull.Placement().getBasis();
+    const std::optional<btVector3> otherHalfSize = other.GetForm().BoxHalfSize();
+    const bool hullIsA = manifold.getBody0() == &hull.DynamicBody()->rigid;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        btManifoldPoint& point = manifold.getContactPoint(index);
+        // The normal on B points towards A.
+        const btVector3 outwards = hullIsA ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+        if (std::abs(outwards.y()) > 1 - wallNormal || !IsSquareToSide(turn, outwards)) continue;
+        // Face to face with a side wider than the rounding, such as a wall met square on, the contact stays flat.
+        if (otherHalfSize && IsSquareToSide(other.Placement().getBasis(), outwards)) {
+            const btVector3 across = outwards.cross(btVector3(0, 1, 0)).normalized();
+            const btMatrix3x3& otherTurn = other.Placement().getBasis();
+            float width = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                width += std::abs(otherTurn.getColumn(axis).dot(across)) * (*otherHalfSize)[axis];
+            }
+            if (width > hullCornerRadius) continue;
+        }
+        const btVector3 local =
+            hull.Placement().invXform(hullIsA ? point.m_positionWorldOnA : point.m_positionWorldOnB);
+        const btVector3 fromCorner(local.x() - std::copysign(square.x(), local.x()), 0,
+                                   local.z() - std::copysign(square.z(), local.z()));
+        if (std::abs(local.x()) < square.x() || std::abs(local.z()) < square.z() || fromCorner.fuzzyZero()) continue;
+        const btVector3 rounded = turn * fromCorner.normalized();
+        const btVector3 normalOnB = hullIsA ? -rounded : rounded;
+        point.m_distance1 *= point.m_normalWorldOnB.dot(normalOnB);
+        point.m_normalWorldOnB = normalOnB;
+    }
+}
+
 bool IsMoving(const PhysicsShape& shape) {
     return shape.GetBody() && shape.GetBody()->IsMoving();
 }
@@ -207,6 +253,8 @@ void ShapePair::FindContacts(btDispatcher& narrowphase, const btCollisionObject&
     manifold = contacts.getPersistentManifold();
     if (manifold && first.DynamicBody() && !second.GetBody()) SmoothJoints(*manifold, second, first, scenery);
     if (manifold && second.DynamicBody() && !first.GetBody()) SmoothJoints(*manifold, first, second, scenery);
+    if (manifold && first.DynamicBody()) RoundHullCorners(*manifold, first, second);
+    if (manifold && second.DynamicBody()) RoundHullCorners(*manifold, second, first);
     if (IsPressing()) RecordPoints();
     touching = IsPressing() || (touching && IsGrazing());
     if (touching && isDisturbed) WakeBodies();
@@ -221,7 +269,13 @@ btPersistentManifold* ShapePair::ContactsToSolve() {
         btManifoldPoint& point = manifold->getContactPoint(index);
         point.m_combinedFriction = friction;
         for (const PhysicsShape* shape : {&first, &second}) {
-            if (shape->DynamicBody()) KeepFromTipping(*shape->DynamicBody(), *manifold, point);
+            if (!shape->DynamicBody()) continue;
+            PhysicsBody& body = *shape->DynamicBody();
+            if (!body.wheels.empty() && std::abs(point.m_normalWorldOnB.y()) < wallNormal) {
+                body.pressedAt.push_back(manifold->getBody0() == &body.rigid ? point.m_positionWorldOnA
+                                                                             : point.m_positionWorldOnB);
+            }
+            KeepFromTipping(body, *manifold, point);
         }
     }
     return manifold;

@@ -142,6 +142,7 @@ void Simulation::Accelerate() {
         if (!body->wheels.empty()) body->Wake();
         if (body->IsMoving()) body->Accelerate();
         if (!body->wheels.empty()) WheelSolver(*this, *body).Solve();
+        body->pressedAt.clear();
         if (!body->IsMoving()) continue;
         for (PhysicsShape* shape : body->Shapes()) broadphase.Place(*shape);
     }

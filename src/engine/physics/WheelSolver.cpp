@@ -1,5 +1,7 @@
 #include "engine/physics/WheelSolver.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Simulation.h"
 #include "engine/physics/WheelCollider.h"
@@ -14,6 +16,9 @@ constexpr int rounds = 10;
 constexpr float leastFooting = 0.5f;
 /// Tyre forces act this share of the way from the ground up to the centre of mass, so that they hardly tip the body.
 constexpr float tyreForceLift = 0.8f;
+/// The share of its grip that a tyre keeps sideways while a wall pushes on its end of the body. A vehicle that has met
+/// something at a slant slides along it and can steer off it, where full grip would pin it there.
+constexpr float pressedSideGrip = 0.05f;
 /// How fast, in metres a second, a body that has sunk past its bump stops is lifted out at most.
 constexpr float bumpStopRecovery = 0.5f;
 
@@ -82,13 +87,22 @@ void WheelSolver::AddTyre(WheelCollider& wheel, const btVector3& normal, const b
     const btVector3 axle = ToBullet(wheel.Owner().Rotation() * Euler(0, wheel.steerAngle, 0) * axis::right);
     const btVector3 ahead = axle.cross(normal).normalized();
     const float grip = wheel.grip * load;
+    const float sideGrip = IsPressedNear(wheel) ? grip * pressedSideGrip : grip;
     const float drive = std::clamp(wheel.motorTorque / wheel.radius * step, -grip, grip);
     const float brake = std::clamp(wheel.brakeTorque / wheel.radius * step, 0.0f, grip);
 
     pushes.push_back({ahead * drive, arm});
-    rows.push_back({.direction = normal.cross(ahead), .arm = arm, .least = -grip, .most = grip});
+    rows.push_back({.direction = normal.cross(ahead), .arm = arm, .least = -sideGrip, .most = sideGrip});
     rows.push_back({.direction = ahead, .arm = arm, .least = -brake, .most = brake});
     wheel.rollingSpeed = SpeedBeforeGravity(arm, ahead);
+}
+
+bool WheelSolver::IsPressedNear(const WheelCollider& wheel) const {
+    const btVector3 center = body.rigid.getCenterOfMassPosition();
+    const btVector3 forward = body.rigid.getWorldTransform().getBasis().getColumn(2);
+    const float hub = (ToBullet(wheel.Owner().Position()) - center).dot(forward);
+    return std::ranges::any_of(body.pressedAt,
+                               [&](const btVector3& point) { return (point - center).dot(forward) * hub > 0; });
 }
 
 void WheelSolver::Relax(Row& row) {

@@ -20,7 +20,9 @@ constexpr float fullBraking = 7.5f;
 constexpr float engineBraking = 1.0f;
 /// Stops the last of a roll, and holds on any slope that the engine can climb.
 constexpr float holdBraking = 3.5f;
-constexpr float mostCornering = 8;
+/// What full lock may ask of the tyres sideways. A bus corners gently, and so a held key takes a bend at any speed
+/// instead of throwing the bus across the road.
+constexpr float mostCornering = 3.5f;
 
 /// The share of the pull that is gone at top speed, and the share that is left during a gear change.
 constexpr float pullFade = 0.55f;

@@ -13,7 +13,7 @@ public:
     /// The turn, in degrees, that gives full input.
     float maxAngle = 150;
     /// Degrees a second.
-    float returnSpeed = 450;
+    float returnSpeed = 900;
 
     /// From -1 (left) to 1 (right); 0 while the vehicle settings have the wheel off.
     float Input() const;

@@ -15,9 +15,10 @@ struct VehicleSettings {
     ControllerType controllerType = ControllerType::Custom;
     /// Off, the on-screen steering wheel gives no input.
     bool useSteeringWheel = true;
-    /// How much of its full input a pedal or arrow gains in a second while pressed, and loses once let go.
-    float UIButtonSensitivity = 3;
-    float UIButtonGravity = 5;
+    /// How much of its full input a pedal or arrow gains in a second while pressed, and loses once let go. The two are
+    /// alike and quick, so that what an arrow steers grows with how long it is held, a short tap included.
+    float UIButtonSensitivity = 6;
+    float UIButtonGravity = 6;
 };
 
 }  // namespace kerbside

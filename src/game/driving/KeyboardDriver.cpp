@@ -13,8 +13,8 @@ namespace {
 /// Well clear of the numbers that real fingers get.
 constexpr int wheelFinger = 1000;
 constexpr int firstBindingFinger = wheelFinger + 1;
-/// Degrees a second.
-constexpr float turningSpeed = 360;
+/// Degrees a second: as fast as the wheel springs back, so that what a key steers grows with how long it is held.
+constexpr float turningSpeed = 900;
 /// From the hub, as a share of the wheel's size.
 constexpr float gripRadius = 0.3f;
 
