@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
 #include "services/ads/AdParts.h"
 #include "services/ads/AdsTest.h"
 
@@ -177,6 +179,26 @@ TEST_F(FullScreenAdsTest, AnInterstitialLeavesTheCallersTimeScaleEvenWhenALaterO
     ExpectGameIsFree(1);
     EXPECT_THAT(answers, ElementsAre(true, false));
     EXPECT_THAT(LogText(), HasSubstr("Interstitial Failed To Show."));
+}
+
+TEST_F(FullScreenAdsTest, EveryFormatIsAnnouncedInTheOverlaysOwnColourAndStandsOnOpaqueBlack) {
+    Start(R"({"isAppOpenOnAppStateChange": "False"})");
+    const Image& overlay = *ads->LoadingAdBG()->Get<Image>();
+    // Twice each, since the colour in which the overlay announces an ad is the one that it had before the last.
+    for (const Format format : {Format::Interstitial, Format::Rewarded, Format::AppOpen, Format::NativeFullScreen,
+                                Format::Interstitial, Format::Rewarded, Format::AppOpen, Format::NativeFullScreen}) {
+        SCOPED_TRACE(EnumName(format));
+        LoadAndShow(format);
+        EXPECT_EQ(overlay.color, ui::ink) << "the colour that the overlay was given";
+        EXPECT_TRUE(Sees("Loading AD . . ."));
+        RunFor(0.3s);
+        EXPECT_EQ(overlay.color, Color::black);
+        EXPECT_FALSE(Sees("Loading AD"));
+        if (format == Format::NativeFullScreen) RunFor(5s);
+        WatchToTheEnd();
+        RunFor(5s);
+        EXPECT_FALSE(ads->LoadingAdBG()->IsActive());
+    }
 }
 
 TEST_F(FullScreenAdsTest, AVideoThatIsLeftEarlyGrantsNothing) {
