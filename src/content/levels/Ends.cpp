@@ -95,17 +95,24 @@ void AddRowOfBays(LevelSite& site, const Yard& yard, const Pose& entrance, const
     }
 }
 
-/// The station's hall, behind the bays. Where the camera needs that space it stands across the yard instead.
+/// The station's hall, behind the bays or across the yard, whichever the camera leaves free: it needs the space
+/// behind a bay that is backed into, and the space in front of one that the bus backs out of or into.
 void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay, bool isBackedInto) {
     constexpr Vec2 size{30, 13};
     constexpr float forecourt = 5;
     AddRowOfBays(site, yard, entrance, bay);
-    const Pose front = isBackedInto ? Moved(entrance, {(yard.right - yard.left) / 2, 0, yard.depth + forecourt})
-                                    : Moved(bay, {0, 0, parkingView / 2});
-    const Pose station = Turned(Moved(front, {0, 0, size.y / 2}), 180);
-    if (!site.town.IsFree(station, size)) return;
-    site.town.Claim(Moved(station, {0, 0, forecourt / 2}), size + Vec2(0, forecourt));
-    site.scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+    const Pose acrossTheYard = Moved(entrance, {(yard.right - yard.left) / 2, 0, yard.depth + forecourt});
+    const Pose behindTheBay = Moved(bay, {0, 0, parkingView / 2});
+    const std::vector<Pose> fronts =
+        isBackedInto ? std::vector{acrossTheYard} : std::vector{behindTheBay, acrossTheYard};
+    for (const Pose& front : fronts) {
+        const Pose station = Turned(Moved(front, {0, 0, size.y / 2}), 180);
+        // A hall that only touches what is kept low stands clear of the camera.
+        if (!site.town.IsFree(station, size) || site.town.IsKeptLow(station, size - Vec2(1))) continue;
+        site.town.Claim(Moved(station, {0, 0, forecourt / 2}), size + Vec2(0, forecourt));
+        site.scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+        return;
+    }
 }
 
 /// In reverse the camera hangs far behind the bus, and so goes on well beyond where it stops.
@@ -131,6 +138,8 @@ void FinishInYard(LevelSite& site, Route& route, const Yard& yard) {
         markers::AddArrows(site.level, way.Slice(0, way.Length() - 14).Points());
         way = Backing(way, yard.backing);
         KeepReverseViewClear(site, way.End());
+        // Backing faster than a walk swings the chase view round to the front of the bus.
+        site.town.KeepChaseViewClear(way);
         route.legs.push_back({.reverse = true});
     }
     AddBay(site, route.legs.back(), way);
@@ -150,8 +159,10 @@ void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
     const Path backing = Backing(wayIn, startYard.backing);
     const Pose bay = backing.End();
     markers::AddStartingPoint(site.level, bay);
-    AddStation(site, startYard, entrance, bay, false);
     KeepReverseViewClear(site, wayIn.End());
+    // Backing faster than a walk swings the chase view round to the front of the bus.
+    site.town.KeepChaseViewClear(backing.Reversed());
+    AddStation(site, startYard, entrance, bay, false);
 
     route.legs.push_back({.reverse = true});
     route.legs.back().Add(backing.Reversed().Points(), approachSpeed);
