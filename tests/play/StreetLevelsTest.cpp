@@ -63,8 +63,7 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
         EXPECT_EQ(report.result, Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_GT(report.seconds, 40);
-        EXPECT_LT(view.longestHidden(), 0.25f);
-        ReportViews(view);
+        view.ExpectClearViews();
         if (record.finish == Finish::dropOff) return;
         const Vec3 inBay = LevelManager::instance->parkingLocation->PointToLocal(Bus().Position());
         EXPECT_NEAR(inBay.x, 0, 0.4f);

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,21 +17,19 @@
 #include "game/driving/Vehicle_MobileButtons.h"
 #include "game/garage/BusProperties.h"
 #include "game/level/PlayerBus.h"
-#include "game/menu/MainMenu.h"
 
 namespace kerbside {
 
-/// Watches, in every frame of a drive, whether scenery stands between the bus and the camera: the camera as it is, and
-/// each view that the camera button offers and the one seen while reversing, as though it had been chosen then.
+/// Watches, in every frame of a drive, whether scenery stands between the camera and the bus: the camera as the
+/// player sees it, and each view of the camera button and the one while reversing, as though it had been chosen then.
 class ViewWatcher : public Component {
 public:
-    /// The views of the camera button, the view while reversing, and the camera as the player sees it.
     enum View { chase, secondChase, far, reversing, shown, viewCount };
     static constexpr std::array<std::string_view, viewCount> viewNames{"chase", "second chase", "far", "reversing",
                                                                        "shown"};
 
     struct Record {
-        /// Of unscaled play time, in seconds.
+        /// Seconds of unscaled time.
         float watched = 0;
         float blocked = 0;
         float longestBlocked = 0;
@@ -37,53 +38,99 @@ public:
     };
 
     std::array<Record, viewCount> records;
-    /// A level that sets off backwards out of a bay turns the far view round to the bus's side.
+    /// A level that sets off backwards out of a bay turns its far view round to the front of the bus.
     bool startsInReverse = false;
+    /// How far, in metres, the rig's camera has been from where this takes the view that it shows to be.
+    float worstGuess = 0;
 
-    float longestHidden() const { return records[shown].longestBlocked; }
+    /// Each view's blocks are rare, and none lasts longer than a pole takes to pass.
+    void ExpectClearViews(float mostShare = 0.02f, float longest = 0.25f) const {
+        for (int view = 0; view < viewCount; ++view) {
+            EXPECT_LT(records[view].BlockedShare(), mostShare) << viewNames[view];
+            EXPECT_LT(records[view].longestBlocked, longest) << viewNames[view];
+        }
+    }
 
 private:
     static constexpr int seenLayer = 20;
-    /// How near the camera scenery has to be to count as hanging over it, in metres. Street fronts in the picture's
-    /// sides lie further off.
+    /// How near the camera scenery has to be to count as hanging over it, in metres. The street fronts at the sides of
+    /// a picture lie further off.
     static constexpr float overheadReach = 10;
+    /// The angles of the rig, in degrees, and its distances, in metres.
+    static constexpr float pitch = 20, farPitch = 37, farDistance = 30, turnedFarYaw = 134, height = -2;
+    /// In km/h: reversing faster than this swings the chase view round.
+    static constexpr float swingSpeed = 10;
+
+    /// After the rig and its pivot, to see the camera where it is drawn.
+    int Order() const override { return 1000; }
 
     void OnCreate() override {
         for (int layer = 0; layer < seenLayer; ++layer) PhysicsWorld::Get().SetLayersCollide(seenLayer, layer, false);
-        // A level's scenery is one object, and each of the editor's props has its own.
+        // A level's scenery is one object; each of the editor's props has one of its own.
         for (const Ref<Object>& root : RootObjects()) {
             for (const Ref<MeshRenderer>& chunk : root->GetAllInChildren<MeshRenderer>(true)) {
-                if (!chunk->castsShadows || !chunk->Owner().Parent() || chunk->Owner().Parent()->name != "Scenery") continue;
+                const Ref<Object> parent = chunk->Owner().Parent();
+                if (!chunk->castsShadows || !parent || parent->name != "Scenery") continue;
                 chunk->Owner().layer = seenLayer;
                 chunk->Owner().Add<MeshCollider>(chunk->mesh);
             }
         }
     }
 
-    void OnLateUpdate() override {
-        const Orbit& rig = *Orbit::instance;
-        // A stop and the parking show views of their own.
-        if (rig.pickingPassengers || rig.currentCameraAngle == Orbit::parking || Time::RealDelta() == 0) return;
-        const Ref<CarController> car = Vehicle_MobileButtons::carController;
-        const bool isBacking = car && car->direction < 0;
-        // As fast as the rig needs to swing the chase view round.
-        const bool isSwungRound = isBacking && car->Speed() > 10;
-        Watch(shown, rig.cam->Owner().WorldPose(), isBacking);
-        Watch(chase, Eye(Orbit::chase, 20, 0, rig.distance), false);
-        Watch(secondChase, Eye(Orbit::secondChase, 20, 0, rig.distance), isBacking);
-        if (startsInReverse) {
-            Watch(far, Eye(Orbit::far, 20, 134, rig.distance), isBacking);
-        } else {
-            Watch(far, Eye(Orbit::far, 37, 0, 30), false);
+    struct Framing {
+        int anchor;
+        float pitch, yaw, distance;
+    };
+
+    Framing FramingOf(View view) const {
+        const float distance = Orbit::instance->distance;
+        switch (view) {
+            case chase: return {Orbit::chase, pitch, 0, distance};
+            case secondChase: return {Orbit::secondChase, pitch, 0, distance};
+            case far:
+                return startsInReverse ? Framing{Orbit::far, pitch, turnedFarYaw, distance}
+                                       : Framing{Orbit::far, farPitch, 0, farDistance};
+            default: return {Orbit::chase, pitch, 180, distance};
         }
-        if (isSwungRound) Watch(reversing, Eye(Orbit::chase, 20, 180, rig.distance), true);
     }
 
-    /// Where the rig puts the camera for that anchor, pitch, yaw and distance, given how far its pivot has turned.
-    static Pose Eye(int anchor, float pitch, float yaw, float distance) {
+    /// The camera's place when the rig frames the view, with its pivot turned as far as it has now.
+    Pose Eye(View view) const {
+        const Framing framing = FramingOf(view);
         const Object& pivot = *Orbit::instance->Owner().Parent();
-        const Quat turn = Euler(0, EulerAngles(pivot.Rotation()).y, 0) * Euler(pitch, yaw, 0);
-        return {playerBus::Properties().camPosition.at(anchor)->Position() + turn * Vec3(0, -2, -distance), turn};
+        const Quat turn = Euler(0, EulerAngles(pivot.Rotation()).y, 0) * Euler(framing.pitch, framing.yaw, 0);
+        const Vec3 anchor = playerBus::Properties().camPosition.at(framing.anchor)->Position();
+        return {anchor + turn * Vec3(0, height, -framing.distance), turn};
+    }
+
+    void OnLateUpdate() override {
+        const Orbit& rig = *Orbit::instance;
+        // A stop and the parking show views of their own, and the parking's lasts to the end of the level.
+        if (rig.pickingPassengers || !rig.canDrag || Time::RealDelta() == 0) {
+            pending = {};
+            return;
+        }
+        const Ref<CarController> car = Vehicle_MobileButtons::carController;
+        const bool isBacking = car && car->direction < 0;
+        Watch(chase, Eye(chase), false);
+        Watch(secondChase, Eye(secondChase), isBacking);
+        Watch(far, Eye(far), isBacking);
+        if (isBacking && car->Speed() > swingSpeed) Watch(reversing, Eye(reversing), true);
+        const Pose camera = rig.cam->Owner().WorldPose();
+        Watch(shown, camera, isBacking);
+
+        // While the rig rests in an angle, its camera is where this takes that view to be. A frame counts once the
+        // next one rests in the same angle: the frame before a stop's view takes over can be drawn in its framing.
+        const Guess last = std::exchange(pending, {});
+        if (rig.currentCameraAngle >= Orbit::parking || rig.currentCameraAngle == Orbit::interior) return;
+        const View view = rig.currentCameraAngle == Orbit::chase         ? chase
+                          : rig.currentCameraAngle == Orbit::secondChase ? secondChase
+                                                                         : far;
+        const Framing framing = FramingOf(view);
+        if (std::abs(DeltaAngle(rig.rotationYAxis, framing.yaw)) > 0.01f) return;
+        if (std::abs(rig.rotationXAxis - framing.pitch) > 0.01f) return;
+        if (last.angle == rig.currentCameraAngle) worstGuess = std::max(worstGuess, last.distance);
+        pending = {rig.currentCameraAngle, glm::distance(Eye(view).position, camera.position)};
     }
 
     static bool IsInTheWay(Vec3 from, Vec3 to) {
@@ -91,10 +138,10 @@ private:
         return PhysicsWorld::Get().RayCast(from, Normalized(sight), glm::length(sight), MaskOf(seenLayer)).has_value();
     }
 
-    /// Blocked when scenery hides at least two of: the back, the middle and the front of the bus, and the road just
-    /// beyond it the way that it goes (one pole on its own never hides two); or when something hangs over the camera
+    /// Blocked when scenery hides two or more of the back, the middle and the front of the bus and the road just
+    /// beyond it, the way that it goes (a pole or a lamp hides one at a time); or when something hangs over the camera
     /// and covers half of the middle of the picture.
-    bool IsBlocked(const Pose& eye, bool isBacking) const {
+    static bool IsBlocked(const Pose& eye, bool isBacking) {
         const Object& bus = playerBus::Get();
         const float way = isBacking ? -1.0f : 1.0f;
         int hidden = 0;
@@ -103,8 +150,7 @@ private:
         }
         if (hidden >= 2) return true;
 
-        const Camera& camera = *Orbit::instance->cam;
-        const float up = std::tan(glm::radians(camera.fieldOfView / 2)), across = up * 16 / 9;
+        const float up = std::tan(glm::radians(Orbit::instance->cam->fieldOfView / 2)), across = up * 16 / 9;
         int covered = 0, rays = 0;
         for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
             for (const float y : {-0.5f, 0.0f, 0.5f}) {
@@ -118,25 +164,21 @@ private:
 
     void Watch(View view, const Pose& eye, bool isBacking) {
         const bool isBlocked = IsBlocked(eye, isBacking);
-        Record& record = records[view];
         const float delta = Time::RealDelta();
-        record.watched += delta;
+        Record& record = records[view];
         float& stretch = stretches[view];
-        if (isBlocked && stretch == 0 && std::getenv("VIEWDEBUG")) fmt::print("BLOCK view {} at {:.2f} eye {} {} {}\n", viewNames[view], Time::RealNow(), eye.position.x, eye.position.y, eye.position.z);
+        record.watched += delta;
         stretch = isBlocked ? stretch + delta : 0;
         if (isBlocked) record.blocked += delta;
         record.longestBlocked = std::max(record.longestBlocked, stretch);
     }
 
     std::array<float, viewCount> stretches{};
+    struct Guess {
+        int angle = -1;
+        float distance = 0;
+    };
+    Guess pending;
 };
-
-inline void ReportViews(const ViewWatcher& watcher) {
-    for (int view = 0; view < ViewWatcher::viewCount; ++view) {
-        const auto& record = watcher.records[view];
-        fmt::print("VIEWS {} {} {:.3f} {:.3f} {:.3f}\n", MainMenu::mode == Modes::easy ? "easy" : MainMenu::mode == Modes::hard ? "hard" : MainMenu::mode == Modes::traffic ? "traffic" : "other", view, record.watched, record.blocked, record.longestBlocked);
-    }
-    std::fflush(stdout);
-}
 
 }  // namespace kerbside

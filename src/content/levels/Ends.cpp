@@ -89,8 +89,9 @@ void AddRowOfBays(LevelSite& site, const Yard& yard, const Pose& entrance, const
             for (const float edge : {-pitch / 2, pitch / 2}) {
                 roads::PaintPatch(scenery, Moved(spot, {edge, 0, 0}), {0.16f, bayLength}, palette::marking);
             }
-            // A coach next door would hide the parked bus from the camera.
-            if (scenery.random.Chance(0.8f)) scenery.Place(spot, place == 0 ? models::Car : models::Coach);
+            // A coach next door, or between the bus and a camera that looks from the side, would hide the bus.
+            const bool isInSight = place == 0 || site.town.IsKeptLow(spot, {2, bayLength});
+            if (scenery.random.Chance(0.8f)) scenery.Place(spot, isInSight ? models::Car : models::Coach);
         }
     }
 }
@@ -160,8 +161,10 @@ void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
     const Pose bay = backing.End();
     markers::AddStartingPoint(site.level, bay);
     KeepReverseViewClear(site, wayIn.End());
-    // Backing faster than a walk swings the chase view round to the front of the bus.
+    // Backing faster than a walk swings the chase view round to the front of the bus. The far view of such a start
+    // looks from ahead of the bus and to its left, which is behind it and to the right of the way that it backs.
     site.town.KeepChaseViewClear(backing.Reversed());
+    site.town.KeepViewClear(backing.Reversed(), -farViewOfReverseStart);
     AddStation(site, startYard, entrance, bay, false);
 
     route.legs.push_back({.reverse = true});
