@@ -96,8 +96,7 @@ void AddRowOfBays(LevelSite& site, const Yard& yard, const Pose& entrance, const
     }
 }
 
-/// The station's hall, behind the bays or across the yard, whichever the camera leaves free: it needs the space
-/// behind a bay that is backed into, and the space in front of one that the bus backs out of or into.
+/// The station's hall, behind the bays, or across the yard where a camera needs the space behind them.
 void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay, bool isBackedInto) {
     constexpr Vec2 size{30, 13};
     constexpr float forecourt = 5;
