@@ -61,7 +61,7 @@ TEST_P(CityLevel, CanBeDrivenThroughTheTrafficInFullViewWithoutAPenalty) {
         EXPECT_EQ(report.result, DriveReport::Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_EQ(manners.shunts, 0);
-        EXPECT_LT(view.longestHidden, 0.25f);
+        view.ExpectClearViews();
     });
 }
 

@@ -57,12 +57,13 @@ TEST_P(StreetLevel, CanBeDrivenInFullViewWithoutAScratch) {
         EXPECT_EQ(record.conditions.snow, GameManager::instance->IsSnow);
         EXPECT_EQ(record.startsInReverse, GameManager::instance->isReverse);
 
-        const auto& view = Object::Create("Watcher").Add<ViewWatcher>();
+        auto& view = Object::Create("Watcher").Add<ViewWatcher>();
+        view.startsInReverse = record.startsInReverse;
         const DriveReport report = Autopilot(player).Drive(125s);
         EXPECT_EQ(report.result, Result::complete);
         EXPECT_EQ(report.hits, 0);
         EXPECT_GT(report.seconds, 40);
-        EXPECT_LT(view.longestHidden, 0.25f);
+        view.ExpectClearViews();
         if (record.finish == Finish::dropOff) return;
         const Vec3 inBay = LevelManager::instance->parkingLocation->PointToLocal(Bus().Position());
         EXPECT_NEAR(inBay.x, 0, 0.4f);

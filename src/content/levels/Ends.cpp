@@ -89,23 +89,30 @@ void AddRowOfBays(LevelSite& site, const Yard& yard, const Pose& entrance, const
             for (const float edge : {-pitch / 2, pitch / 2}) {
                 roads::PaintPatch(scenery, Moved(spot, {edge, 0, 0}), {0.16f, bayLength}, palette::marking);
             }
-            // A coach next door would hide the parked bus from the camera.
-            if (scenery.random.Chance(0.8f)) scenery.Place(spot, place == 0 ? models::Car : models::Coach);
+            // A coach next door, or between the bus and a camera that looks from the side, would hide the bus.
+            const bool isInSight = place == 0 || site.town.IsKeptLow(spot, {2, bayLength});
+            if (scenery.random.Chance(0.8f)) scenery.Place(spot, isInSight ? models::Car : models::Coach);
         }
     }
 }
 
-/// The station's hall, behind the bays. Where the camera needs that space it stands across the yard instead.
+/// The station's hall, behind the bays, or across the yard where a camera needs the space behind them.
 void AddStation(LevelSite& site, const Yard& yard, const Pose& entrance, const Pose& bay, bool isBackedInto) {
     constexpr Vec2 size{30, 13};
     constexpr float forecourt = 5;
     AddRowOfBays(site, yard, entrance, bay);
-    const Pose front = isBackedInto ? Moved(entrance, {(yard.right - yard.left) / 2, 0, yard.depth + forecourt})
-                                    : Moved(bay, {0, 0, parkingView / 2});
-    const Pose station = Turned(Moved(front, {0, 0, size.y / 2}), 180);
-    if (!site.town.IsFree(station, size)) return;
-    site.town.Claim(Moved(station, {0, 0, forecourt / 2}), size + Vec2(0, forecourt));
-    site.scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+    const Pose acrossTheYard = Moved(entrance, {(yard.right - yard.left) / 2, 0, yard.depth + forecourt});
+    const Pose behindTheBay = Moved(bay, {0, 0, parkingView / 2});
+    const std::vector<Pose> fronts =
+        isBackedInto ? std::vector{acrossTheYard} : std::vector{behindTheBay, acrossTheYard};
+    for (const Pose& front : fronts) {
+        const Pose station = Turned(Moved(front, {0, 0, size.y / 2}), 180);
+        // A hall that only touches what is kept low stands clear of the camera.
+        if (!site.town.IsFree(station, size) || site.town.IsKeptLow(station, size - Vec2(1))) continue;
+        site.town.Claim(Moved(station, {0, 0, forecourt / 2}), size + Vec2(0, forecourt));
+        site.scenery.Place(station, [&](Sketch& sketch) { models::BusStation(sketch, size); });
+        return;
+    }
 }
 
 /// In reverse the camera hangs far behind the bus, and so goes on well beyond where it stops.
@@ -131,6 +138,8 @@ void FinishInYard(LevelSite& site, Route& route, const Yard& yard) {
         markers::AddArrows(site.level, way.Slice(0, way.Length() - 14).Points());
         way = Backing(way, yard.backing);
         KeepReverseViewClear(site, way.End());
+        // Backing faster than a walk swings the chase view round to the front of the bus.
+        site.town.KeepChaseViewClear(way);
         route.legs.push_back({.reverse = true});
     }
     AddBay(site, route.legs.back(), way);
@@ -150,8 +159,12 @@ void StartInYard(LevelSite& site, Route& route, const Pose& entrance) {
     const Path backing = Backing(wayIn, startYard.backing);
     const Pose bay = backing.End();
     markers::AddStartingPoint(site.level, bay);
-    AddStation(site, startYard, entrance, bay, false);
     KeepReverseViewClear(site, wayIn.End());
+    // Backing faster than a walk swings the chase view round to the front of the bus. The far view of such a start
+    // looks from ahead of the bus and to its left, which is behind it and to the right of the way that it backs.
+    site.town.KeepChaseViewClear(backing.Reversed());
+    site.town.KeepViewClear(backing.Reversed(), -farViewOfReverseStart);
+    AddStation(site, startYard, entrance, bay, false);
 
     route.legs.push_back({.reverse = true});
     route.legs.back().Add(backing.Reversed().Points(), approachSpeed);

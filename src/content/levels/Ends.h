@@ -9,6 +9,10 @@ namespace kerbside {
 struct LevelRecord;
 struct LevelSite;
 
+/// Where the far view of a level that sets off backwards looks from, in metres to the right of the bus (so, to its
+/// left) and ahead of it. The camera turns round for such a level.
+constexpr Vec2 farViewOfReverseStart{-14, 15};
+
 /// The land (x and z) that each needs, as seen looking out of that end of the course.
 Rect RoomForStart(const LevelRecord& record);
 Rect RoomForFinish(const LevelRecord& record);

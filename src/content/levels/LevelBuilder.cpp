@@ -157,6 +157,8 @@ void BuildStreetLevel(Object& level, const LevelRecord& record) {
     AddDirectionArrows(site);
 
     town.KeepChaseViewClear(course.path.Shifted(roads::laneOffset));
+    // A level that sets off backwards turns its far view round to look at the bus from ahead and to its left.
+    if (record.startsInReverse) town.KeepViewClear(course.path.Shifted(roads::laneOffset), farViewOfReverseStart);
     const Town::Zoning zoning = ZoningOf(record);
     town.BuildUp(zoning);
     AddPedestrians(site, zoning);

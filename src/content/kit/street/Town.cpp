@@ -91,6 +91,16 @@ void Town::KeepChaseViewClear(const Path& line) {
     }
 }
 
+void Town::KeepViewClear(const Path& line, Vec2 camera) {
+    constexpr float step = 3;
+    constexpr Vec2 room{9};
+    for (float distance = 0; distance < line.Length(); distance += step) {
+        for (const float share : {0.5f, 1.0f}) {
+            KeepLow(Moved(line.At(distance), {camera.x * share, 0, camera.y * share}), room);
+        }
+    }
+}
+
 void Town::KeepBare(const Pose& center, Vec2 size) {
     KeepLow(center, size);
     bare.Claim(center, size);
@@ -185,8 +195,9 @@ void Town::PlantGap(const Pose& spot, const DistrictStyle& style) {
 void Town::Furnish(const Path& kerbLine, const Zoning& zoning) {
     using namespace models;
     constexpr std::array seatsAndBoxes{Bench, Bench, Bin, Planter, Planter, PostBox, Hydrant, AdvertColumn};
-    const auto put = [&](float distance, float offset, float yaw, const Model& model) {
+    const auto put = [&](float distance, float offset, float yaw, const Model& model, bool isTall = false) {
         const Pose spot = Moved(kerbLine.At(distance), {offset, roads::kerbHeight, 0});
+        if (isTall && !sightLines.IsFree(spot, Vec2(3))) return;
         if (bare.IsFree(spot, Vec2(2))) scenery.Place(Turned(spot, yaw), model);
     };
 
@@ -200,10 +211,13 @@ void Town::Furnish(const Path& kerbLine, const Zoning& zoning) {
         if (scenery.random.Chance(0.2f)) put(along(0.9f), 1.1f, 180, RoadSign);
         if (!style.urban) continue;
         put(along(0.5f), 2.45f, -90, scenery.random.Pick(seatsAndBoxes));
-        put(along(0.75f), 1.1f, -90, [&](Sketch& sketch) {
-            sketch.mesh.At({}, {0.62f, 0.85f, 0.62f}, [&] { style.tree(sketch); });
-            sketch.Solid(Vec3(0), {0.4f, 3, 0.4f});
-        });
+        put(
+            along(0.75f), 1.1f, -90,
+            [&](Sketch& sketch) {
+                sketch.mesh.At({}, {0.62f, 0.85f, 0.62f}, [&] { style.tree(sketch); });
+                sketch.Solid(Vec3(0), {0.4f, 3, 0.4f});
+            },
+            true);
     }
 }
 

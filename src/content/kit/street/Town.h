@@ -32,8 +32,12 @@ public:
     bool IsFree(const Pose& center, Vec2 size) const { return taken.IsFree(center, size); }
     /// Allows only low things there, for a camera's sake.
     void KeepLow(const Pose& center, Vec2 size) { sightLines.Claim(center, size); }
+    bool IsKeptLow(const Pose& center, Vec2 size) const { return !sightLines.IsFree(center, size); }
     /// Keeps low whatever the chase camera swings over behind a bus that follows this line.
     void KeepChaseViewClear(const Path& line);
+    /// Keeps low what stands between a bus that follows this line and a camera that looks at it from `camera`, to the
+    /// right of it and ahead, in metres.
+    void KeepViewClear(const Path& line, Vec2 camera);
     /// Also keeps the pavement there bare, as at a bus stop.
     void KeepBare(const Pose& center, Vec2 size);
 

@@ -176,8 +176,9 @@ void Landmark(Sketch& sketch, int index) {
 }
 
 void Gateway(Sketch& sketch, int index, bool isFinish) {
-    // High enough for the chase camera to pass beneath.
-    constexpr float height = 13.2f, square = 0.8f;
+    // High enough for every view to pass beneath, the far one too, which looks down on the bus from 18 m; lower, the
+    // banner would hide the bus from it just beyond the gate.
+    constexpr float height = 18.4f, square = 0.8f;
     constexpr int squares = 20;
     const Color color = all.at(index).color;
     const float reach = (gatewaySize.x - gatewaySize.y) / 2;
