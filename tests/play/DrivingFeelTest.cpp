@@ -3,8 +3,8 @@
 #include "content/kit/street/Roads.h"
 #include "content/kit/street/Route.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -243,7 +243,7 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
     const MissedBend misses[] = {{30, 1s}, {30, std::nullopt}, {45, 1s}, {45, std::nullopt}};
     constexpr float runUp = 12;
     Launch([&](Player& player) {
-        int onTheRoad = 0, wedged = 0, astray = 0, cases = 0;
+        int onTheRoad = 0, wedged = 0, astray = 0, cases = 0, fines = 0;
         for (const int level : {1, 2, 3}) {
             if (level > 1) FindTheMenu(player);
             StartLevel(player, Modes::easy, level);
@@ -263,6 +263,7 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
                     player.Wait(2.5s);
                     playerBus::Body().SetVelocity(bend.along * (miss.kmh / 3.6f));
                     Bus().maxSpeed = miss.kmh;
+                    const int finesBefore = Fines();
                     ContactCount& contacts = playerBus::Get().GetOrAdd<ContactCount>();
                     contacts.begun = contacts.ended = 0;
                     Input::Get().SetKey(Key::Up, true);
@@ -277,6 +278,8 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
                     Bus().maxSpeed = 60;
                     SteerBack(player, *FindComponent<Route>(), 3s);
                     ++cases;
+                    fines += Fines() - finesBefore;
+                    if (Fines() > finesBefore) std::cout << "fined: " << what << " at " << Where() << "\n";
                     if (IsOnTheRoad()) {
                         ++onTheRoad;
                     } else if (Bus().Speed() < 1) {
@@ -291,7 +294,7 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
             }
         }
         std::cout << "missed bends: " << cases << ", back on the road " << onTheRoad << ", wedged " << wedged
-                  << ", still on the pavement " << astray << "\n";
+                  << ", still on the pavement " << astray << "; fines " << fines << "\n";
         EXPECT_GE(cases, 20);
     });
 }
