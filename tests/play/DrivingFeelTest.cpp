@@ -279,7 +279,6 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
                     SteerBack(player, *FindComponent<Route>(), 3s);
                     ++cases;
                     fines += Fines() - finesBefore;
-                    if (Fines() > finesBefore) std::cout << "fined: " << what << " at " << Where() << "\n";
                     if (IsOnTheRoad()) {
                         ++onTheRoad;
                     } else if (Bus().Speed() < 1) {
