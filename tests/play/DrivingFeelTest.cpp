@@ -2,13 +2,13 @@
 
 #include "content/kit/street/Roads.h"
 #include "content/kit/street/Route.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
-
+#include "engine/core/EnumName.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/vehicle/CarController.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerBus.h"
@@ -172,23 +172,25 @@ struct Bend {
 
 std::vector<Bend> BendsOf(const Route& route, std::size_t most) {
     constexpr std::size_t look = 4;
-    // Degrees over `look` metres: a bend of 90 m radius turns through 2.5.
-    constexpr float turning = 1.5f;
+    // Degrees over `look` metres: a bend of 90 m radius turns through 2.5. A change of lane turns through less in all.
+    constexpr float turning = 1.5f, leastBend = 20;
     std::vector<Bend> bends;
     for (const Route::Leg& leg : route.legs) {
         if (leg.reverse) continue;
         const std::vector<Route::Point>& points = leg.points;
+        const auto heading = [&](std::size_t from) {
+            const Vec3 way = points[from + look].position - points[from].position;
+            return Degrees(std::atan2(way.x, way.z));
+        };
+        const auto turnAt = [&](std::size_t at) { return std::remainder(heading(at) - heading(at - look), 360.0f); };
         for (std::size_t i = look; i + look < points.size() && bends.size() < most; ++i) {
-            const auto turnAt = [&](std::size_t at) {
-                const Vec3 before = glm::normalize(points[at].position - points[at - look].position);
-                const Vec3 after = glm::normalize(points[at + look].position - points[at].position);
-                return Degrees(std::atan2(before.z * after.x - before.x * after.z, glm::dot(before, after)));
-            };
-            const float turn = turnAt(i);
-            if (std::abs(turn) < turning) continue;
-            bends.push_back({points[i - look].position, glm::normalize(points[i].position - points[i - look].position),
-                             turn > 0 ? 1.0f : -1.0f});
+            if (std::abs(turnAt(i)) < turning) continue;
+            const std::size_t start = i - look;
             while (i + look < points.size() && std::abs(turnAt(i)) >= turning) ++i;
+            const float turn = std::remainder(heading(i - look) - heading(start), 360.0f);
+            if (std::abs(turn) < leastBend) continue;
+            const Vec3 along = glm::normalize(points[start + look].position - points[start].position);
+            bends.push_back({points[start].position, along, turn > 0 ? 1.0f : -1.0f});
         }
     }
     return bends;
@@ -244,14 +246,17 @@ TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel)
     constexpr float runUp = 12;
     Launch([&](Player& player) {
         int onTheRoad = 0, wedged = 0, astray = 0, cases = 0, fines = 0;
-        for (const int level : {1, 2, 3}) {
-            if (level > 1) FindTheMenu(player);
-            StartLevel(player, Modes::easy, level);
+        // The street levels and the city, whose kerbs are laid alike.
+        const std::pair<Modes, int> levels[] = {
+            {Modes::easy, 1}, {Modes::easy, 2}, {Modes::easy, 3}, {Modes::traffic, 1}};
+        for (const auto& [mode, level] : levels) {
+            if (cases > 0) FindTheMenu(player);
+            StartLevel(player, mode, level);
             const std::vector<Bend> bends = BendsOf(*FindComponent<Route>(), 3);
             for (const Bend& bend : bends) {
                 for (const MissedBend& miss : misses) {
                     const std::string what =
-                        fmt::format("level {} at {} km/h, {}", level, miss.kmh,
+                        fmt::format("{} {} at {} km/h, {}", EnumName(mode), level, miss.kmh,
                                     miss.late ? fmt::format("{} s late", miss.late->count()) : "not steering");
                     Object& start = Object::Create("Run-up");
                     start.SetWorldPose(Pose{bend.start - bend.along * runUp + axis::up * 0.1f,
