@@ -1,14 +1,21 @@
 #include <functional>
 
+#include "content/kit/street/Roads.h"
+#include "content/kit/street/Route.h"
+#include "engine/core/EnumName.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/vehicle/CarController.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerBus.h"
 #include "game/level/UIManager.h"
 #include "play/PlayTest.h"
 #include "playtest/LevelStart.h"
+#include "playtest/Wayfinding.h"
 
 namespace kerbside {
 namespace {
@@ -152,6 +159,147 @@ TEST_F(DrivingFeel, PushingHeadOnIntoAWallCostsOneFineAndASecondOfReverseFreesTh
         HoldKeys(player, {Key::Up}, 1s);
         EXPECT_GT(glm::distance(playerBus::Get().Position(), met), 0.5f);
         EXPECT_FALSE(contacts.IsTouching());
+    });
+}
+
+/// Where a route begins to turn through a bend or a junction, and which way.
+struct Bend {
+    Vec3 start{0};
+    Vec3 along{0};
+    /// +1 to the right.
+    float turn = 0;
+};
+
+std::vector<Bend> BendsOf(const Route& route, std::size_t most) {
+    constexpr std::size_t look = 4;
+    // Degrees over `look` metres: a bend of 90 m radius turns through 2.5. A change of lane turns through less in all.
+    constexpr float turning = 1.5f, leastBend = 20;
+    std::vector<Bend> bends;
+    for (const Route::Leg& leg : route.legs) {
+        if (leg.reverse) continue;
+        const std::vector<Route::Point>& points = leg.points;
+        const auto heading = [&](std::size_t from) {
+            const Vec3 way = points[from + look].position - points[from].position;
+            return Degrees(std::atan2(way.x, way.z));
+        };
+        const auto turnAt = [&](std::size_t at) { return std::remainder(heading(at) - heading(at - look), 360.0f); };
+        for (std::size_t i = look; i + look < points.size() && bends.size() < most; ++i) {
+            if (std::abs(turnAt(i)) < turning) continue;
+            const std::size_t start = i - look;
+            while (i + look < points.size() && std::abs(turnAt(i)) >= turning) ++i;
+            const float turn = std::remainder(heading(i - look) - heading(start), 360.0f);
+            if (std::abs(turn) < leastBend) continue;
+            const Vec3 along = glm::normalize(points[start + look].position - points[start].position);
+            bends.push_back({points[start].position, along, turn > 0 ? 1.0f : -1.0f});
+        }
+    }
+    return bends;
+}
+
+/// Whether every wheel stands on the asphalt rather than up on the pavement.
+bool IsOnTheRoad() {
+    for (const auto* wheels : {&Bus().frontWheels, &Bus().rearWheels}) {
+        for (const Ref<WheelCollider>& wheel : *wheels) {
+            const auto hit = PhysicsWorld::Get().RayCast(wheel->Owner().Position() + axis::up * 0.3f, -axis::up, 2,
+                                                         allLayers, Triggers::Ignore);
+            if (!hit || hit->point.y > roads::kerbHeight / 2) return false;
+        }
+    }
+    return true;
+}
+
+std::string Where() {
+    const Vec3 at = playerBus::Get().Position();
+    return fmt::format("({:.1f}, {:.1f}), heading {:.0f}", at.x, at.z, Heading());
+}
+
+/// Full gas, and the wheel turned hard toward a point of the road ahead until the bus heads for it.
+void SteerBack(Player& player, const Route& route, Seconds time) {
+    constexpr float ahead = 12, step = 0.1f;
+    std::vector<Vec3> line;
+    for (const Route::Leg& leg : route.legs) {
+        if (!leg.reverse) std::ranges::transform(leg.points, std::back_inserter(line), &Route::Point::position);
+    }
+    Input::Get().SetKey(Key::Up, true);
+    for (float waited = 0; waited < time.count(); waited += step) {
+        const Vec3 at = playerBus::Get().Position();
+        const auto nearest = std::ranges::min_element(line, {}, [&](Vec3 point) { return FlatDistance(point, at); });
+        const Vec3 target = line[std::min<std::size_t>(nearest - line.begin() + ahead, line.size() - 1)];
+        const Vec3 forward = playerBus::Get().Forward(), toward = target - at;
+        const float turn = Degrees(std::atan2(forward.z * toward.x - forward.x * toward.z, glm::dot(forward, toward)));
+        Input::Get().SetKey(Key::Right, turn > 3);
+        Input::Get().SetKey(Key::Left, turn < -3);
+        player.Wait(Seconds(step));
+    }
+    for (const Key key : {Key::Up, Key::Right, Key::Left}) Input::Get().SetKey(key, false);
+}
+
+struct MissedBend {
+    float kmh;
+    /// How long the bus runs on straight into the bend before the driver steers; none runs on until it has met the
+    /// kerb or something else, and half a second more.
+    std::optional<Seconds> late;
+};
+
+TEST_F(DrivingFeel, ABusThatMissesABendGetsBackOntoTheRoadWithTheGasAndTheWheel) {
+    const MissedBend misses[] = {{30, 1s}, {30, std::nullopt}, {45, 1s}, {45, std::nullopt}};
+    constexpr float runUp = 12;
+    Launch([&](Player& player) {
+        int onTheRoad = 0, wedged = 0, astray = 0, cases = 0, fines = 0;
+        // The street levels and the city, whose kerbs are laid alike.
+        const std::pair<Modes, int> levels[] = {
+            {Modes::easy, 1}, {Modes::easy, 2}, {Modes::easy, 3}, {Modes::traffic, 1}};
+        for (const auto& [mode, level] : levels) {
+            if (cases > 0) FindTheMenu(player);
+            StartLevel(player, mode, level);
+            const std::vector<Bend> bends = BendsOf(*FindComponent<Route>(), 3);
+            for (const Bend& bend : bends) {
+                for (const MissedBend& miss : misses) {
+                    const std::string what =
+                        fmt::format("{} {} at {} km/h, {}", EnumName(mode), level, miss.kmh,
+                                    miss.late ? fmt::format("{} s late", miss.late->count()) : "not steering");
+                    Object& start = Object::Create("Run-up");
+                    start.SetWorldPose(Pose{bend.start - bend.along * runUp + axis::up * 0.1f,
+                                            Euler(0, Degrees(std::atan2(bend.along.x, bend.along.z)), 0)});
+                    GameManager::currentCheckPoint = start;
+                    // A stop that the bus strayed into holds it for a while.
+                    EXPECT_TRUE(player.WaitFor([&] { return player.CanTap("Respawn"); }, 60s)) << what;
+                    player.Tap("Respawn");
+                    player.Wait(2.5s);
+                    playerBus::Body().SetVelocity(bend.along * (miss.kmh / 3.6f));
+                    Bus().maxSpeed = miss.kmh;
+                    const int finesBefore = Fines();
+                    ContactCount& contacts = playerBus::Get().GetOrAdd<ContactCount>();
+                    contacts.begun = contacts.ended = 0;
+                    Input::Get().SetKey(Key::Up, true);
+                    player.Wait(Seconds(runUp / (miss.kmh / 3.6f)));
+                    if (miss.late) {
+                        player.Wait(*miss.late);
+                    } else {
+                        player.WaitFor([&] { return contacts.IsTouching() || !IsOnTheRoad(); }, 6s);
+                        player.Wait(0.5s);
+                    }
+                    Input::Get().SetKey(Key::Up, false);
+                    Bus().maxSpeed = 60;
+                    SteerBack(player, *FindComponent<Route>(), 3s);
+                    ++cases;
+                    fines += Fines() - finesBefore;
+                    if (IsOnTheRoad()) {
+                        ++onTheRoad;
+                    } else if (Bus().Speed() < 1) {
+                        ++wedged;
+                        ADD_FAILURE() << "wedged: " << what << " at " << Where();
+                    } else {
+                        ++astray;
+                        ADD_FAILURE() << "still on the pavement: " << what << " at " << Where();
+                    }
+                    start.DestroyNow();
+                }
+            }
+        }
+        std::cout << "missed bends: " << cases << ", back on the road " << onTheRoad << ", wedged " << wedged
+                  << ", still on the pavement " << astray << "; fines " << fines << "\n";
+        EXPECT_GE(cases, 20);
     });
 }
 

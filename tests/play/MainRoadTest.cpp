@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/vehicle/CarController.h"
 #include "game/garage/BusProperties.h"
 #include "game/garage/Garage.h"
@@ -27,13 +28,18 @@ void PickPassengersUp(Player& player) {
     Fail("nobody boarded");
 }
 
-void DriveOffTheRoad(Player& player) {
+/// The kerb turns a bus back onto the road, so it takes something across the road to crash into.
+void RunIntoABarrier(Player& player) {
+    const Object& bus = *GlobalManager::Instance()->Player();
+    Object& barrier = Object::Create("Barrier");
+    barrier.SetWorldPose(bus.WorldPose() * Pose{{0, 1.5f, 20}});
+    barrier.Add<BoxCollider>(Vec3(12, 3, 1));
     DriversHands hands(player);
     const bool crashed = player.WaitFor([&] {
         hands.SetPedals(true, false);
-        hands.Steer(0.4f, FindComponent<CarController>()->steerInput);
         return UIManager::instance->HitCounterForEasyMode > 0;
     });
+    barrier.DestroyNow();
     if (!crashed) Fail("the bus hit nothing");
 }
 
@@ -47,7 +53,7 @@ TEST_F(MainRoad, ANewPlayerBuysABusDrivesALevelIsPaidAndFindsItAllAfterARelaunch
         PickPassengersUp(player);
 
         const int beforeCrash = Preferences::GetInt("cash");
-        DriveOffTheRoad(player);
+        RunIntoABarrier(player);
         player.Wait(2s);
         const int afterCrash = Preferences::GetInt("cash");
         EXPECT_LT(afterCrash, beforeCrash);

@@ -8,6 +8,8 @@ namespace kerbside::roads {
 namespace {
 
 constexpr float kerbWidth = 0.35f;
+/// The unseen face of the kerb, in metres to the right of the kerb line, and up.
+constexpr float guideFrom = 0.05f, guideTo = 0.45f, guideHeight = 1.3f;
 constexpr float dashLength = 3;
 constexpr float dashSpacing = 7.5f;
 
@@ -54,6 +56,10 @@ void DrawPavement(Scenery& scenery, const Path& kerbLine) {
     scenery.Sweep(kerbLine, {{kerbWidth, kerbHeight}, {pavementWidth, kerbHeight}}, paving);
     // Wheels meet a ramp, which spares the bus a jolt.
     scenery.SweepDrivable(kerbLine, {{-0.1f, 0}, {0.2f, kerbHeight}, {pavementWidth, kerbHeight}});
+    // A bus that misses a bend is turned along the kerb, as by a high one, rather than climbing onto the pavement,
+    // where lamps, trees and the wall behind leave gaps narrower than its front. The wheels stand on the low kerb
+    // that is drawn; the hull meets this.
+    scenery.AddGuide(kerbLine, guideFrom, guideTo, guideHeight);
 }
 
 void DrawAsphalt(Scenery& scenery, Vec3 center, const std::vector<Path>& kerbLines) {

@@ -89,18 +89,26 @@ Color Scenery::Top(Color bare) const {
 }
 
 void Scenery::AddSolid(const Pose& base, Vec3 size) {
-    boxes.push_back({Moved(base, {0, size.y / 2, 0}), size, false});
+    boxes.push_back({Moved(base, {0, size.y / 2, 0}), size, {}});
 }
 
 void Scenery::AddWall(const Path& path, float fromOffset, float toOffset, float height) {
+    AddBoxesAlong(path, fromOffset, toOffset, height, {});
+}
+
+void Scenery::AddGuide(const Path& path, float fromOffset, float toOffset, float height) {
+    AddBoxesAlong(path, fromOffset, toOffset, height, "Ignore");
+}
+
+void Scenery::AddBoxesAlong(const Path& path, float fromOffset, float toOffset, float height, std::string_view tag) {
     constexpr float longestBox = 60;
     const float offset = (fromOffset + toOffset) / 2;
     const std::vector<float> stations = path.Stations(longestBox);
     for (std::size_t i = 1; i < stations.size(); ++i) {
         const Vec3 from = path.At(stations[i - 1], offset).position;
         const Vec3 to = path.At(stations[i], offset).position;
-        AddSolid(Turned({(from + to) / 2.0f}, HeadingOf(to - from)),
-                 {std::abs(toOffset - fromOffset), height, FlatDistance(from, to)});
+        const Vec3 size{std::abs(toOffset - fromOffset), height, FlatDistance(from, to)};
+        boxes.push_back({Turned({(from + to) / 2.0f + axis::up * (height / 2)}, HeadingOf(to - from)), size, tag});
     }
 }
 
@@ -112,7 +120,7 @@ void Scenery::AddLand(const Rect& area, Color color) {
     constexpr float thickness = 4;
     constexpr float drivableMargin = 100;
     const Vec2 drivableSize = area.Size() + 2 * drivableMargin;
-    boxes.push_back({{center - axis::up * (thickness / 2)}, {drivableSize.x, thickness, drivableSize.y}, true});
+    boxes.push_back({{center - axis::up * (thickness / 2)}, {drivableSize.x, thickness, drivableSize.y}, "ground"});
 }
 
 Object& Scenery::Finish(Object& parent) {
@@ -129,8 +137,9 @@ Object& Scenery::Finish(Object& parent) {
     if (!land.IsEmpty()) root.AddChild("Land").Add<MeshRenderer>(land.Build(), materials::Lit(), false);
 
     for (const Box& box : boxes) {
-        Object& solid = root.AddChild(box.isGround ? "Ground" : "Solid", box.center.position, box.center.rotation);
-        if (box.isGround) solid.tag = "ground";
+        const bool isGround = box.tag == "ground";
+        Object& solid = root.AddChild(isGround ? "Ground" : "Solid", box.center.position, box.center.rotation);
+        solid.tag = box.tag;
         solid.Add<BoxCollider>(box.size);
     }
     boxes.clear();
