@@ -89,18 +89,20 @@ Color Scenery::Top(Color bare) const {
 }
 
 void Scenery::AddSolid(const Pose& base, Vec3 size) {
-    boxes.push_back({Moved(base, {0, size.y / 2, 0}), size, {}});
+    boxes.push_back({Moved(base, {0, size.y / 2, 0}), size, "Solid", {}});
 }
 
 void Scenery::AddWall(const Path& path, float fromOffset, float toOffset, float height) {
-    AddBoxesAlong(path, fromOffset, toOffset, height, {});
+    AddBoxesAlong(path, fromOffset, toOffset, height, "Solid", {});
 }
 
 void Scenery::AddGuide(const Path& path, float fromOffset, float toOffset, float height) {
-    AddBoxesAlong(path, fromOffset, toOffset, height, "Ignore");
+    // Part of the ground, as the kerb is: it makes no sound, costs no fine and dents nothing.
+    AddBoxesAlong(path, fromOffset, toOffset, height, "Kerb", "ground");
 }
 
-void Scenery::AddBoxesAlong(const Path& path, float fromOffset, float toOffset, float height, std::string_view tag) {
+void Scenery::AddBoxesAlong(const Path& path, float fromOffset, float toOffset, float height, std::string_view name,
+                            std::string_view tag) {
     constexpr float longestBox = 60;
     const float offset = (fromOffset + toOffset) / 2;
     const std::vector<float> stations = path.Stations(longestBox);
@@ -108,7 +110,8 @@ void Scenery::AddBoxesAlong(const Path& path, float fromOffset, float toOffset, 
         const Vec3 from = path.At(stations[i - 1], offset).position;
         const Vec3 to = path.At(stations[i], offset).position;
         const Vec3 size{std::abs(toOffset - fromOffset), height, FlatDistance(from, to)};
-        boxes.push_back({Turned({(from + to) / 2.0f + axis::up * (height / 2)}, HeadingOf(to - from)), size, tag});
+        boxes.push_back(
+            {Turned({(from + to) / 2.0f + axis::up * (height / 2)}, HeadingOf(to - from)), size, name, tag});
     }
 }
 
@@ -120,7 +123,8 @@ void Scenery::AddLand(const Rect& area, Color color) {
     constexpr float thickness = 4;
     constexpr float drivableMargin = 100;
     const Vec2 drivableSize = area.Size() + 2 * drivableMargin;
-    boxes.push_back({{center - axis::up * (thickness / 2)}, {drivableSize.x, thickness, drivableSize.y}, "ground"});
+    boxes.push_back(
+        {{center - axis::up * (thickness / 2)}, {drivableSize.x, thickness, drivableSize.y}, "Ground", "ground"});
 }
 
 Object& Scenery::Finish(Object& parent) {
@@ -137,8 +141,7 @@ Object& Scenery::Finish(Object& parent) {
     if (!land.IsEmpty()) root.AddChild("Land").Add<MeshRenderer>(land.Build(), materials::Lit(), false);
 
     for (const Box& box : boxes) {
-        const bool isGround = box.tag == "ground";
-        Object& solid = root.AddChild(isGround ? "Ground" : "Solid", box.center.position, box.center.rotation);
+        Object& solid = root.AddChild(std::string(box.name), box.center.position, box.center.rotation);
         solid.tag = box.tag;
         solid.Add<BoxCollider>(box.size);
     }

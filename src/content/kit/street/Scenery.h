@@ -70,7 +70,7 @@ public:
     void AddSolid(const Pose& base, Vec3 size);
     /// An unseen wall along a path, from `fromOffset` to `toOffset` on its right.
     void AddWall(const Path& path, float fromOffset, float toOffset, float height = 4);
-    /// Like a wall, but a bus that meets it is not fined: it slides along it as along the face of a high kerb.
+    /// Like a wall, but part of the ground: a bus that meets it slides along it as along the face of a high kerb.
     void AddGuide(const Path& path, float fromOffset, float toOffset, float height);
     /// What is drawn into this is not seen but driven on: it becomes a collider tagged "ground".
     MeshBuilder& Drivable() { return drivable; }
@@ -85,11 +85,13 @@ private:
     struct Box {
         Pose center;
         Vec3 size;
-        /// "ground", "Ignore" or none.
+        std::string_view name;
+        /// "ground" or none.
         std::string_view tag;
     };
 
-    void AddBoxesAlong(const Path& path, float fromOffset, float toOffset, float height, std::string_view tag);
+    void AddBoxesAlong(const Path& path, float fromOffset, float toOffset, float height, std::string_view name,
+                       std::string_view tag);
 
     std::map<std::tuple<Layer, int, int>, MeshBuilder> chunks;
     std::vector<Box> boxes;
