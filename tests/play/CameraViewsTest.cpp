@@ -1,6 +1,7 @@
 #include "content/levels/LevelRecord.h"
 #include "engine/core/EnumName.h"
 #include "game/camera/Orbit.h"
+#include "game/camera/OrbitCamera.h"
 #include "game/menu/MainMenu.h"
 #include "play/BuiltLevelTest.h"
 #include "play/ViewWatcher.h"
@@ -57,16 +58,49 @@ INSTANTIATE_TEST_SUITE_P(Sample, CameraViews,
                              return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
                          });
 
-class TestDriveViews : public BuiltLevelTest, public testing::WithParamInterface<int> {};
+/// A player takes bends faster than the autopilot and swerves and brakes late, and the camera falls further behind the
+/// bus's turn. It is made to turn half as fast after the autopilot's bus.
+void LagLikeABriskDriver() {
+    Orbit::instance->Owner().Parent()->Get<OrbitCamera>()->rotationSmoothTime /= 2;
+}
+
+class BriskDriverViews : public BuiltLevelTest, public testing::WithParamInterface<Level> {};
+
+// Bends and junctions where a lagging camera looked into the buildings, in the town and in the city.
+TEST_P(BriskDriverViews, KeepTheBusInSightWhenTheCameraLagsRoundTheBends) {
+    const Level level = GetParam();
+    Launch([&](Player& player) {
+        StartLevel(player, level.mode, level.number);
+        LagLikeABriskDriver();
+        const auto& view = Object::Create("Watcher").Add<ViewWatcher>();
+        EXPECT_EQ(DriveThroughTheViews(player).result, Result::complete);
+        view.ExpectClearViews();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, BriskDriverViews,
+                         testing::Values(Level{Modes::easy, 2}, Level{Modes::easy, 18}, Level{Modes::traffic, 16}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", EnumName(info.param.mode), info.param.number);
+                         });
+
+class TestDriveViews : public BuiltLevelTest, public testing::WithParamInterface<int> {
+public:
+    /// After every set, the town houses' once more, behind a brisk driver.
+    static constexpr int briskRun = 10, townHouses = 4;
+};
 
 TEST_P(TestDriveViews, KeepTheBusInSightAmongTheProps) {
     Launch([&](Player& player) {
         OwnEveryItem();
         OpenEditor(player);
-        Choose(player, GetParam(), GetParam());
+        const int set = GetParam() == briskRun ? townHouses : GetParam();
+        Choose(player, set, set);
         // Along the top, round a loop, and back up across the first stretch.
         Lay(player, {0, 0, 0, 0, 1, 0, 3, 0, 2});
         Create(player);
+        // The props of the bends of the loop are the ones that a lagging camera can look into.
+        if (GetParam() == briskRun) LagLikeABriskDriver();
         const auto& view = Object::Create("Watcher").Add<ViewWatcher>();
         EXPECT_EQ(DriveThroughTheViews(player).result, Result::complete);
         view.ExpectClearViews();
@@ -74,8 +108,8 @@ TEST_P(TestDriveViews, KeepTheBusInSightAmongTheProps) {
     });
 }
 
-// Every set of props, each with its own ends.
-INSTANTIATE_TEST_SUITE_P(Every, TestDriveViews, testing::Range(0, 10));
+// Every set of props, each with its own ends, and one more with the camera lagging as behind a brisk driver.
+INSTANTIATE_TEST_SUITE_P(Every, TestDriveViews, testing::Range(0, TestDriveViews::briskRun + 1));
 
 }  // namespace
 }  // namespace kerbside

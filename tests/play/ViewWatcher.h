@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -106,10 +105,7 @@ private:
     void OnLateUpdate() override {
         const Orbit& rig = *Orbit::instance;
         // A stop and the parking show views of their own, and the parking's lasts to the end of the level.
-        if (rig.pickingPassengers || !rig.canDrag || Time::RealDelta() == 0) {
-            pending = {};
-            return;
-        }
+        if (rig.pickingPassengers || !rig.canDrag || Time::RealDelta() == 0) return;
         const Ref<CarController> car = Vehicle_MobileButtons::carController;
         const bool isBacking = car && car->direction < 0;
         Watch(chase, Eye(chase), false);
@@ -119,9 +115,8 @@ private:
         const Pose camera = rig.cam->Owner().WorldPose();
         Watch(shown, camera, isBacking);
 
-        // While the rig rests in an angle, its camera is where this takes that view to be. A frame counts once the
-        // next one rests in the same angle: the frame before a stop's view takes over can be drawn in its framing.
-        const Guess last = std::exchange(pending, {});
+        // While the rig rests in an angle, its camera is where this takes that view to be, from the frame on which the
+        // angle is chosen.
         if (rig.currentCameraAngle >= Orbit::parking || rig.currentCameraAngle == Orbit::interior) return;
         const View view = rig.currentCameraAngle == Orbit::chase         ? chase
                           : rig.currentCameraAngle == Orbit::secondChase ? secondChase
@@ -129,8 +124,7 @@ private:
         const Framing framing = FramingOf(view);
         if (std::abs(DeltaAngle(rig.rotationYAxis, framing.yaw)) > 0.01f) return;
         if (std::abs(rig.rotationXAxis - framing.pitch) > 0.01f) return;
-        if (last.angle == rig.currentCameraAngle) worstGuess = std::max(worstGuess, last.distance);
-        pending = {rig.currentCameraAngle, glm::distance(Eye(view).position, camera.position)};
+        worstGuess = std::max(worstGuess, glm::distance(Eye(view).position, camera.position));
     }
 
     static bool IsInTheWay(Vec3 from, Vec3 to) {
@@ -174,11 +168,6 @@ private:
     }
 
     std::array<float, viewCount> stretches{};
-    struct Guess {
-        int angle = -1;
-        float distance = 0;
-    };
-    Guess pending;
 };
 
 }  // namespace kerbside

@@ -96,6 +96,7 @@ void Orbit::ChangeCameraAngle(int index) {
         bus.rearViewCam->SetActive(false);
         ui.rearViewCamUI->SetActive(false);
         FrameAngle();
+        PlaceAtOnce();
     });
 }
 
@@ -154,12 +155,23 @@ void Orbit::Turn() {
     const Vec2 pitchLimits = isInside ? interiorXLimits : yNormalLimits;
     rotationXAxis = ClampAngle(rotationXAxis - velocityY, pitchLimits.x, pitchLimits.y);
 
-    const Quat rotation = Euler(rotationXAxis, rotationYAxis, 0);
-    Owner().SetLocalRotation(rotation);
-    Owner().SetLocalPosition(rotation * Vec3(0, currentHeight, -currentDistance));
+    PlaceOnPivot();
 
     velocityX = Lerp(velocityX, 0, Time::Delta() * smoothTime);
     velocityY = Lerp(velocityY, 0, Time::Delta() * smoothTime);
+}
+
+void Orbit::PlaceOnPivot() {
+    const Quat rotation = Euler(rotationXAxis, rotationYAxis, 0);
+    Owner().SetLocalRotation(rotation);
+    Owner().SetLocalPosition(rotation * Vec3(0, currentHeight, -currentDistance));
+}
+
+void Orbit::PlaceAtOnce() {
+    // The pivot keeps its own yaw outside the cab, as it does when it follows the anchor.
+    Object& pivot = *Owner().Parent();
+    pivot.SetWorldPose({target->Position(), currentCameraAngle == interior ? target->Rotation() : pivot.Rotation()});
+    PlaceOnPivot();
 }
 
 void Orbit::Recentre() {

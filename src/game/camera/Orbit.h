@@ -52,6 +52,10 @@ private:
     void ShowParking();
     void ReadDrag();
     void Turn();
+    void PlaceOnPivot();
+    /// A new angle is drawn from its own place even when the pivot and the rig have already moved in this frame, or
+    /// move no more in it.
+    void PlaceAtOnce();
     void Recentre();
 
     float velocityX = 0;

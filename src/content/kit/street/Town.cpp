@@ -89,6 +89,21 @@ void Town::KeepChaseViewClear(const Path& line) {
     for (float distance = 0; distance < line.Length(); distance += step) {
         KeepLow(Moved(line.At(distance), {0, 0, -cameraDistance}), room);
     }
+
+    // The camera turns after the bus, a share of the way each second, so a bend taken briskly leaves it looking
+    // along the road before, over the inside of the bend and the straight after it. What it swings over and its sight
+    // of the bus stay low for a bus at 45 km/h (in m/s) and twice the camera's lag, since a player swerves and brakes
+    // late as well.
+    constexpr float briskSpeed = 12.5f, turnShare = 0.5f, sweepStep = 1;
+    constexpr Vec2 sightRoom{7, 9};
+    float yaw = EulerAngles(line.At(0).rotation).y;
+    for (float distance = 0; distance < line.Length(); distance += sweepStep) {
+        const Pose bus = line.At(distance);
+        yaw = LerpAngle(yaw, EulerAngles(bus.rotation).y, std::min(1.0f, turnShare * sweepStep / briskSpeed));
+        if (std::abs(DeltaAngle(yaw, EulerAngles(bus.rotation).y)) < 5) continue;
+        const Pose swung{bus.position, Euler(0, yaw, 0)};
+        for (const float share : {0.5f, 1.0f}) KeepLow(Moved(swung, {0, 0, -cameraDistance * share}), sightRoom);
+    }
 }
 
 void Town::KeepViewClear(const Path& line, Vec2 camera) {

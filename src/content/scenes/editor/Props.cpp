@@ -86,11 +86,11 @@ std::array<Path, 2> EdgesOf(const Path& centerLine) {
     return {centerLine.Shifted(roadEdge), centerLine.Reversed().Shifted(roadEdge)};
 }
 
-/// Where something of that size faces the road from `distance` on. The inside of a bend needs it set back, and the
-/// outside further still, since the chase camera swings wide there.
+/// Where something of that size faces the road from `distance` on. A bend needs it set back on both sides: the chase
+/// camera swings wide round the outside, and lags over the inside when the bend is taken briskly.
 std::optional<Pose> FindSpot(const Path& edge, float distance, Vec2 size, const SitePlan& taken) {
     if (distance + size.x > edge.Length()) return std::nullopt;
-    const float cameraRoom = edge.CurvatureAt(distance) < 0 ? cameraSwing : 0;
+    const float cameraRoom = edge.CurvatureAt(distance) != 0 ? cameraSwing : 0;
     for (const float setBack : {elbowRoom, 1.5f, 3.0f}) {
         const Pose spot = Turned(edge.At(distance + size.x / 2, cameraRoom + setBack + size.y / 2), -90);
         if (taken.IsFree(spot, size)) return spot;
