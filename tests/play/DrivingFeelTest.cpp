@@ -322,9 +322,10 @@ TEST_F(DrivingFeel, AKeyTurnsTheBusInProportionToHowLongItIsHeldAndLessAtSpeed) 
     Launch([](Player& player) {
         StartLevel(player, Modes::easy, 1);
         for (const char* steering : {"UseArrows", "UseWheel"}) {
-            if (player.CanTap(steering)) player.Tap(steering);
+            player.Tap(steering);
             std::map<float, float> secondsHeld;
-            for (const float kmh : {10.0f, 25.0f, 45.0f}) {
+            // Up to the top speed of the first preset.
+            for (const float kmh : {10.0f, 25.0f, 45.0f, 60.0f}) {
                 const float second = TurnAfterHold(player, kmh, 1);
                 secondsHeld[kmh] = second;
                 // A hold takes a bend, but not more than a bend.
@@ -335,6 +336,7 @@ TEST_F(DrivingFeel, AKeyTurnsTheBusInProportionToHowLongItIsHeldAndLessAtSpeed) 
                 }
             }
             EXPECT_LT(secondsHeld[45], secondsHeld[25]) << steering;
+            EXPECT_LT(secondsHeld[60], secondsHeld[45]) << steering;
         }
     });
 }

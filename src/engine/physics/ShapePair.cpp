@@ -152,16 +152,17 @@ void RoundHullCorners(btPersistentManifold& manifold, const PhysicsShape& hull, 
         btManifoldPoint& point = manifold.getContactPoint(index);
         // The normal on B points towards A.
         const btVector3 outwards = hullIsA ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
-        if (std::abs(outwards.y()) > 1 - wallNormal || !IsSquareToSide(turn, outwards)) continue;
-        // Face to face with a side wider than the rounding, such as a wall met square on, the contact stays flat.
+        if (std::abs(outwards.y()) >= wallNormal || !IsSquareToSide(turn, outwards)) continue;
+        // Face to face with a side that reaches further to either hand than the rounding, such as a wall met square
+        // on, the contact stays flat.
         if (otherHalfSize && IsSquareToSide(other.Placement().getBasis(), outwards)) {
             const btVector3 across = outwards.cross(btVector3(0, 1, 0)).normalized();
             const btMatrix3x3& otherTurn = other.Placement().getBasis();
-            float width = 0;
+            float halfWidth = 0;
             for (int axis = 0; axis < 3; ++axis) {
-                width += std::abs(otherTurn.getColumn(axis).dot(across)) * (*otherHalfSize)[axis];
+                halfWidth += std::abs(otherTurn.getColumn(axis).dot(across)) * (*otherHalfSize)[axis];
             }
-            if (width > hullCornerRadius) continue;
+            if (halfWidth > hullCornerRadius) continue;
         }
         const btVector3 local =
             hull.Placement().invXform(hullIsA ? point.m_positionWorldOnA : point.m_positionWorldOnB);

@@ -16,8 +16,9 @@ constexpr int rounds = 10;
 constexpr float leastFooting = 0.5f;
 /// Tyre forces act this share of the way from the ground up to the centre of mass, so that they hardly tip the body.
 constexpr float tyreForceLift = 0.8f;
-/// The share of its grip that a tyre keeps sideways while a wall pushes on its end of the body. A vehicle that has met
-/// something at a slant slides along it and can steer off it, where full grip would pin it there.
+/// The share of its grip that a tyre keeps sideways while a wall pushes on its end of the body and the wheels are
+/// driven. A vehicle that has met something at a slant slides along it and can steer off it, where full grip would pin
+/// it there; left alone, it stands where it is, on a slope too.
 constexpr float pressedSideGrip = 0.05f;
 /// How fast, in metres a second, a body that has sunk past its bump stops is lifted out at most.
 constexpr float bumpStopRecovery = 0.5f;
@@ -98,6 +99,8 @@ void WheelSolver::AddTyre(WheelCollider& wheel, const btVector3& normal, const b
 }
 
 bool WheelSolver::IsPressedNear(const WheelCollider& wheel) const {
+    const auto isDriven = [](const WheelCollider* each) { return each->motorTorque != 0; };
+    if (body.pressedAt.empty() || std::ranges::none_of(body.wheels, isDriven)) return false;
     const btVector3 center = body.rigid.getCenterOfMassPosition();
     const btVector3 forward = body.rigid.getWorldTransform().getBasis().getColumn(2);
     const float hub = (ToBullet(wheel.Owner().Position()) - center).dot(forward);

@@ -36,7 +36,8 @@ private:
     /// Adds the spring and the bump stop, and returns the spring's impulse.
     float AddSuspension(const WheelCollider& wheel, const btVector3& normal, const btVector3& arm);
     void AddTyre(WheelCollider& wheel, const btVector3& normal, const btVector3& arm, float load);
-    /// Whether a wall pushed on the body last step on the wheel's side of the centre of mass, ahead or behind.
+    /// Whether a wall pushed on the body last step on the wheel's side of the centre of mass, ahead or behind, while
+    /// the wheels are driven.
     bool IsPressedNear(const WheelCollider& wheel) const;
     void Relax(Row& row);
     float SpeedAt(const btVector3& arm, const btVector3& direction) const;

@@ -235,6 +235,39 @@ TEST_P(CarControllerTest, NosedIntoAWallAtAnAngleItDrivesOffWhenSteeredAwayButHe
     }
 }
 
+TEST_P(CarControllerTest, LeftPressedAgainstAWallOnASideSlopeItStandsStill) {
+    // The slope falls away to the left; the bus has been driven into a wall ahead, and a post at its low front corner.
+    constexpr float grade = 0.2f, across = 30;
+    Object& hill = Object::Create("hill");
+    hill.Add<MeshCollider>(Ramp(grade, 200));
+    hill.SetRotation(Euler(0, 90, 0));
+    const VehicleRig& rig = GetParam();
+    const float nose = rig.bodyCenter.z + rig.bodySize.z / 2, side = rig.bodySize.x / 2, floor = across * grade;
+    const struct {
+        const char* what;
+        Vec3 center, size;
+        float steer;
+    } walls[] = {
+        {"a wall ahead", {across, floor + 2, nose + 0.6f}, {12, 4, 1}, 0},
+        {"a post at the low front corner", {across - side - 0.1f, floor + 2, nose - 0.2f}, {0.2f, 4, 0.2f}, -1}};
+    for (const auto& [what, center, size, steer] : walls) {
+        bus.SetWorldPose({{across, floor + 0.3f, 0}});
+        car.brakeInput = 1;
+        DriveFor(3);
+        car.brakeInput = 0;
+        Object& wall = AddBlock("wall", center, size);
+        car.gasInput = 0.3f;
+        car.steerInput = steer;
+        DriveFor(1.5f);
+        car.gasInput = car.steerInput = 0;
+        DriveFor(1);
+        const Vec3 before = bus.Position();
+        DriveFor(20);
+        EXPECT_LT(glm::distance(bus.Position(), before), 0.002) << what;
+        wall.DestroyNow();
+    }
+}
+
 TEST_P(CarControllerTest, AScrapeAlongAWallIsNotAStringOfHits) {
     struct HitCounter : Component {
         int hits = 0;
