@@ -210,9 +210,11 @@ void Town::PlantGap(const Pose& spot, const DistrictStyle& style) {
 void Town::Furnish(const Path& kerbLine, const Zoning& zoning) {
     using namespace models;
     constexpr std::array seatsAndBoxes{Bench, Bench, Bin, Planter, Planter, PostBox, Hydrant, AdvertColumn};
-    const auto put = [&](float distance, float offset, float yaw, const Model& model, bool isTall = false) {
-        const Pose spot = Moved(kerbLine.At(distance), {offset, roads::kerbHeight, 0});
-        if (isTall && !sightLines.IsFree(spot, Vec2(3))) return;
+    const auto spotAt = [&](float distance, float offset) {
+        return Moved(kerbLine.At(distance), {offset, roads::kerbHeight, 0});
+    };
+    const auto put = [&](float distance, float offset, float yaw, const Model& model) {
+        const Pose spot = spotAt(distance, offset);
         if (bare.IsFree(spot, Vec2(2))) scenery.Place(Turned(spot, yaw), model);
     };
 
@@ -226,13 +228,12 @@ void Town::Furnish(const Path& kerbLine, const Zoning& zoning) {
         if (scenery.random.Chance(0.2f)) put(along(0.9f), 1.1f, 180, RoadSign);
         if (!style.urban) continue;
         put(along(0.5f), 2.45f, -90, scenery.random.Pick(seatsAndBoxes));
-        put(
-            along(0.75f), 1.1f, -90,
-            [&](Sketch& sketch) {
-                sketch.mesh.At({}, {0.62f, 0.85f, 0.62f}, [&] { style.tree(sketch); });
-                sketch.Solid(Vec3(0), {0.4f, 3, 0.4f});
-            },
-            true);
+        // A kerbside tree's crown would fill a camera's view where it is kept low.
+        if (IsKeptLow(spotAt(along(0.75f), 1.1f), Vec2(3))) continue;
+        put(along(0.75f), 1.1f, -90, [&](Sketch& sketch) {
+            sketch.mesh.At({}, {0.62f, 0.85f, 0.62f}, [&] { style.tree(sketch); });
+            sketch.Solid(Vec3(0), {0.4f, 3, 0.4f});
+        });
     }
 }
 

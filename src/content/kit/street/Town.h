@@ -32,6 +32,7 @@ public:
     bool IsFree(const Pose& center, Vec2 size) const { return taken.IsFree(center, size); }
     /// Allows only low things there, for a camera's sake.
     void KeepLow(const Pose& center, Vec2 size) { sightLines.Claim(center, size); }
+    /// Whether any of the area is kept low for a camera, so that only low things may stand there.
     bool IsKeptLow(const Pose& center, Vec2 size) const { return !sightLines.IsFree(center, size); }
     /// Keeps low whatever the chase camera swings over behind a bus that follows this line.
     void KeepChaseViewClear(const Path& line);
